@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Reading.h"
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+class QTextDocument;
+
+namespace quenlow {
+
+// Everything that reaches outside the process. The program runs on QtPlatform; tests install
+// a recording implementation. It forwards and holds no program logic.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box captioned "Quenlow".
+    virtual MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
+    // Hands an address to the default browser; failures are not reported.
+    virtual void openAddress(const QString& address) = 0;
+    // File dialogs; an empty path means the user cancelled.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix) = 0;
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix) = 0;
+    // Prints a document on the default printer without a dialog; failures are not reported.
+    virtual void print(const QTextDocument& document) = 0;
+    virtual void clearClipboard() = 0;
+    // The per-user settings store: an absent value reads as "".
+    virtual QString readSetting(const QString& application, const QString& section,
+                                const QString& key) = 0;
+    // Returns false when the store refused the write.
+    virtual bool writeSetting(const QString& application, const QString& section,
+                              const QString& key, const QString& value) = 0;
+    virtual QDate today() = 0;
+    virtual void seedRandom() = 0;
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+    // True when another copy runs for this user on this display. The first call claims the
+    // place for this copy.
+    virtual bool anotherCopyRunning() = 0;
+    // Ends the process's event loop.
+    virtual void quit() = 0;
+};
+
+Platform& platform();
+// Installs the implementation in use; the caller keeps ownership.
+void setPlatform(Platform* implementation);
+
+} // namespace quenlow

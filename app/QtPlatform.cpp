@@ -1,0 +1,144 @@
+#include "QtPlatform.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <chrono>
+#include <cmath>
+
+namespace quenlow {
+namespace {
+
+QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
+                   const QString& defaultSuffix, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString settingsPath(const QString& application, const QString& section, const QString& key) {
+    Q_UNUSED(application);
+    return section + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                                      MessageButtons buttons) {
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), text,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Ok,
+                    parent);
+    const int answer = box.exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtPlatform::openAddress(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+QString QtPlatform::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix) {
+    return chooseFile(parent, title, filter, defaultSuffix, QFileDialog::AcceptOpen);
+}
+
+QString QtPlatform::chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix) {
+    return chooseFile(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::print(const QTextDocument& document) {
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull())
+        return;
+    QPrinter printer(printerInfo);
+    if (!printer.isValid())
+        return;
+    document.print(&printer);
+}
+
+void QtPlatform::clearClipboard() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+}
+
+QString QtPlatform::readSetting(const QString& application, const QString& section,
+                                const QString& key) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    return settings.value(settingsPath(application, section, key)).toString();
+}
+
+bool QtPlatform::writeSetting(const QString& application, const QString& section,
+                              const QString& key, const QString& value) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    if (!settings.isWritable())
+        return false;
+    settings.setValue(settingsPath(application, section, key), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QDate QtPlatform::today() { return QDate::currentDate(); }
+
+void QtPlatform::seedRandom() {
+    generator_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double QtPlatform::random() {
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+}
+
+bool QtPlatform::anotherCopyRunning() {
+    if (instanceLock_)
+        return false;
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    for (QChar& c : display) {
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QLatin1Char('-') +
+                                            display + QStringLiteral(".lock"));
+    // A lock left by a copy that crashed or was killed is stale at once: its process is gone.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        instanceLock_ = std::move(lock);
+        return false;
+    }
+    return lock->error() == QLockFile::LockFailedError;
+}
+
+void QtPlatform::quit() { QCoreApplication::quit(); }
+
+} // namespace quenlow

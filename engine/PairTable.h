@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlow {
+
+struct PairRow {
+    std::string_view Name; // earlier sign first: "Aries and Leo"
+    std::string_view Text;
+};
+
+// The 78 unordered pairs, ordered by first sign, then second.
+extern const std::array<PairRow, 78> PairTable;
+
+// The pair part of a reading: the title names person 1's sign first.
+struct PairReading {
+    std::string Title;
+    std::string Text;
+
+    bool operator==(const PairReading&) const = default;
+};
+
+// The first row named "sign1 and sign2" or "sign2 and sign1", or none.
+std::optional<int> FindPairRow(std::string_view sign1, std::string_view sign2);
+
+class ReadingDisplay;
+
+// Records the pair of person 1's and person 2's signs in the current reading and has the
+// result window show it. A pair that matches no row changes nothing.
+void ApplyPairReading(std::string_view sign1, std::string_view sign2, ReadingDisplay& display);
+
+} // namespace quenlow
