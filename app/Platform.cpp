@@ -15,6 +15,8 @@ Platform& platform() {
     return *current;
 }
 
-void setPlatform(Platform* implementation) { current = implementation; }
+void setPlatform(Platform* implementation) {
+    current = implementation;
+}
 
 } // namespace quenlow

@@ -102,7 +102,9 @@ bool QtPlatform::writeSetting(const QString& application, const QString& section
     return settings.status() == QSettings::NoError;
 }
 
-QDate QtPlatform::today() { return QDate::currentDate(); }
+QDate QtPlatform::today() {
+    return QDate::currentDate();
+}
 
 void QtPlatform::seedRandom() {
     generator_.seed(static_cast<std::mt19937::result_type>(
@@ -139,6 +141,8 @@ bool QtPlatform::anotherCopyRunning() {
     return lock->error() == QLockFile::LockFailedError;
 }
 
-void QtPlatform::quit() { QCoreApplication::quit(); }
+void QtPlatform::quit() {
+    QCoreApplication::quit();
+}
 
 } // namespace quenlow

@@ -1,12 +1,14 @@
-#include "Reading.h"
+#include "Program.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8(quenlow::WindowCaption.data()));
-    window.show();
-    return app.exec();
+    QApplication::setWindowIcon(quenlow::ProgramIcon());
+    // The program ends through its exit screen, never by its last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!quenlow::Program::instance().StartProgram())
+        return 0;
+    return QApplication::exec();
 }

@@ -40,6 +40,8 @@ void OpenAddress(std::string_view address) {
         platform().openAddress(QString::fromStdString(openable));
 }
 
-void OpenWebPage(std::string_view pageName) { OpenAddress(PageAddress(pageName)); }
+void OpenWebPage(std::string_view pageName) {
+    OpenAddress(PageAddress(pageName));
+}
 
 } // namespace quenlow

@@ -1,0 +1,70 @@
+#include "SavedReading.h"
+
+#include "Shift.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quenlow {
+
+std::string EncodeSavedReading(const Reading& reading) {
+    const std::string* const values[SavedLineCount] = {
+        &reading.person1.name, &reading.person1.month, &reading.person1.day, &reading.person1.year,
+        &reading.person2.name, &reading.person2.month, &reading.person2.day, &reading.person2.year};
+    std::string out;
+    for (const std::string* value : values)
+        out += EncodeShift(ToCodePage(*value)) + "\r\n";
+    return out;
+}
+
+bool SavedReadingParser::Feed(std::string_view chunk) {
+    std::size_t i = 0;
+    while (!Done() && i < chunk.size()) {
+        if (m_afterCr) {
+            m_afterCr = false;
+            if (chunk[i] == '\n') {
+                ++i;
+                continue;
+            }
+        }
+        // The rest of the line within this chunk.
+        const std::size_t end = std::min(chunk.find_first_of("\r\n", i), chunk.size());
+        std::string& line = m_lines[m_line];
+        const std::size_t room = MaxSavedLineBytes - line.size();
+        line.append(chunk.substr(i, std::min(end - i, room)));
+        if (end == chunk.size())
+            break;
+        m_afterCr = chunk[end] == '\r';
+        i = end + 1;
+        ++m_line;
+    }
+    return !Done();
+}
+
+SavedEntries SavedReadingParser::Finish() const {
+    SavedEntries entries;
+    for (std::size_t k = 0; k < SavedLineCount; ++k)
+        entries[k] = FromCodePage(DecodeShift(m_lines[k]));
+    return entries;
+}
+
+SavedEntries
+ParseSavedReading(const std::function<std::size_t(char* buffer, std::size_t size)>& read) {
+    SavedReadingParser parser;
+    std::vector<char> buffer(SavedReadChunkBytes);
+    while (!parser.Done()) {
+        const std::size_t got = std::min(read(buffer.data(), buffer.size()), buffer.size());
+        if (got == 0)
+            break;
+        parser.Feed(std::string_view(buffer.data(), got));
+    }
+    return parser.Finish();
+}
+
+SavedEntries ParseSavedReading(std::string_view bytes) {
+    SavedReadingParser parser;
+    parser.Feed(bytes);
+    return parser.Finish();
+}
+
+} // namespace quenlow

@@ -1,0 +1,35 @@
+#include "SavedReadingFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace quenlow {
+
+bool WriteSavedReading(const QString& path, const Reading& reading) {
+    const std::string bytes = EncodeSavedReading(reading);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+SavedEntries ReadSavedReading(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const SavedEntries entries = ParseSavedReading([&file](char* buffer, std::size_t size) {
+        const qint64 got = file.read(buffer, static_cast<qint64>(size));
+        return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+    });
+    // A read error midway leaves the file unreadable as a whole.
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return entries;
+}
+
+} // namespace quenlow

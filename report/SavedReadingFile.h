@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SavedReading.h"
+
+#include <QString>
+
+namespace quenlow {
+
+// Writes a reading's entries as a saved reading file. The file is replaced atomically: a save
+// that fails leaves any previous file whole and no new file behind. Returns false on any
+// failure, without reporting it.
+bool WriteSavedReading(const QString& path, const Reading& reading);
+
+// Reads a saved reading file in bounded chunks; a file that is missing or cannot be read gives
+// eight empty entries.
+SavedEntries ReadSavedReading(const QString& path);
+
+} // namespace quenlow

@@ -1,0 +1,171 @@
+// The about box and the start-up draw of the offer shown in front.
+
+#include "AboutWindow.h"
+#include "Promotions.h"
+#include "RecordingPlatform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace quenlow;
+
+namespace {
+
+const QString HomePage =
+    QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=home-page");
+const QString CoBrand = QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=co-brand");
+const QString FullyBranded =
+    QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=fully-branded");
+
+frmAbout* OpenAboutBox() {
+    ShowAboutWindow(nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<frmAbout*>(window); about && about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+public:
+    explicit AboutWindowTest(RecordingPlatform& p) : p(p) {}
+
+private slots:
+    void init() { p = RecordingPlatform(); }
+
+    void aboutBoxShowsItsTextsModally() {
+        QPointer<frmAbout> about = OpenAboutBox();
+        QVERIFY(about);
+        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("Quenlow v1.10"));
+        QCOMPARE(QApplication::activeModalWidget(), about.data());
+        QCOMPARE(about->size(), QSize(430, 260));
+        QCOMPARE(about->findChild<QLabel*>("Label2")->text(), QStringLiteral("Quenlow v1.10"));
+        QVERIFY(about->findChild<QLabel*>("Label1")->text().startsWith(
+            "Quenlow generates your travel compatibility based on the sun signs of Western "
+            "Astrology. This shows how well you and your partner get along as traveling "
+            "companions. "));
+        QCOMPARE(about->findChild<QLabel*>("lblHomePage")->text(),
+                 QStringLiteral("Click here to visit https://www.quenlow.example"));
+        QCOMPARE(about->findChild<QLabel*>("lblCobrand")->text(),
+                 QStringLiteral("Click here for more details"));
+        QCOMPARE(about->findChild<QPushButton*>("cmdOK")->text(), QStringLiteral("OK"));
+        about->close();
+    }
+
+    void aboutBoxCloses_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK button") << "OK";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
+
+    void aboutBoxCloses() {
+        QFETCH(QString, how);
+        QPointer<frmAbout> about = OpenAboutBox();
+        QVERIFY(about);
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        if (how == "OK")
+            QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        else if (how == "Enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (how == "Esc")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            about->close();
+        QTRY_VERIFY(about.isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(p.openedAddresses.isEmpty());
+    }
+
+    void aboutBoxLinksOpenTheirPages_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("home page") << "lblHomePage" << HomePage;
+        QTest::newRow("more details: the fully branded edition") << "lblCobrand" << FullyBranded;
+    }
+
+    void aboutBoxLinksOpenTheirPages() {
+        QFETCH(QString, label);
+        QFETCH(QString, address);
+        QPointer<frmAbout> about = OpenAboutBox();
+        QVERIFY(about);
+        auto* link = about->findChild<QLabel*>(label);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(p.openedAddresses, QStringList({address, address}));
+        QVERIFY(about->isVisible());
+        about->close();
+        QTRY_VERIFY(about.isNull());
+    }
+
+    // The front offer takes the click. Each draw starts once from either order, so a draw that
+    // must change nothing (n = 7) is told apart from one that brings a label forward.
+    void startupOfferDraw_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("front"); // empty: the order stays as it was
+        QTest::newRow("n=1") << 0.0 << CoBrand;
+        QTest::newRow("1.5 rounds to 2") << 1.0 / 12 << FullyBranded;
+        QTest::newRow("n=2") << 1.0 / 6 << FullyBranded;
+        QTest::newRow("2.5 rounds to 2") << 0.25 << FullyBranded;
+        QTest::newRow("2.8 rounds to 3") << 0.3 << CoBrand;
+        QTest::newRow("3.5 rounds to 4") << 5.0 / 12 << FullyBranded;
+        QTest::newRow("4.5 rounds to 4") << 7.0 / 12 << FullyBranded;
+        QTest::newRow("4.6 rounds to 5") << 0.6 << CoBrand;
+        QTest::newRow("5.5 rounds to 6") << 0.75 << FullyBranded;
+        QTest::newRow("6.5 rounds to 6") << 11.0 / 12 << FullyBranded;
+        QTest::newRow("6.7 rounds to 7") << 0.95 << QString();
+        QTest::newRow("highest draw") << 0.999999 << QString();
+    }
+
+    void startupOfferDraw() {
+        QFETCH(double, r);
+        QFETCH(QString, front);
+        for (const char* before : {"lblCobrand", "lblFullBrand"}) {
+            QWidget window;
+            auto* layout = new QVBoxLayout(&window);
+            QGroupBox* offers = MakeOfferFrame(&window);
+            layout->addWidget(offers);
+            window.resize(500, 120);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.findChild<QWidget*>(before)->raise();
+
+            p.openedAddresses.clear();
+            p.draws = {r};
+            PickStartupOffer(&window);
+            QVERIFY(p.draws.empty());
+
+            QWidget* shown = offers->childAt(offers->rect().center());
+            QVERIFY(shown);
+            QTest::mouseClick(shown, Qt::LeftButton);
+            const QString expected = !front.isEmpty()                     ? front
+                                     : QByteArray(before) == "lblCobrand" ? CoBrand
+                                                                          : FullyBranded;
+            QCOMPARE(p.openedAddresses, QStringList{expected});
+        }
+    }
+
+private:
+    RecordingPlatform& p;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    RecordingPlatform p;
+    setPlatform(&p);
+    AboutWindowTest test(p);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AboutWindowTest.moc"

@@ -1,0 +1,354 @@
+// The program's main road: start, the input window, a reading, the result window, Back, and
+// the way out through the exit screen.
+#include "ExitWindow.h"
+#include "InputWindow.h"
+#include "PairTable.h"
+#include "Program.h"
+#include "RecordingPlatform.h"
+#include "ResultWindow.h"
+#include "WebPages.h"
+#include "WindowStyle.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+using namespace quenlow;
+
+class MainFlowTest : public QObject {
+    Q_OBJECT
+
+    RecordingPlatform platform_;
+
+    Program& program() { return Program::instance(); }
+
+    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qWarning("no control %s", name);
+        return child;
+    }
+
+    frmMain* start() {
+        program().StartProgram();
+        frmMain* input = program().inputWindow();
+        input->activateWindow();
+        if (!QTest::qWaitForWindowActive(input))
+            qWarning("input window not active");
+        return input;
+    }
+
+    void enter(frmMain* input, const char* name, const char* month, const char* day,
+               const char* name2, const char* month2, const char* day2) {
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QLatin1String(name));
+        find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
+        find<QComboBox>(input, "cboDate")->setCurrentText(QLatin1String(day));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QLatin1String(name2));
+        find<QComboBox>(input, "cboMonth2")->setCurrentText(QLatin1String(month2));
+        find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
+    }
+
+    frmTravelAstrology* readLeoAndAries() {
+        frmMain* input = start();
+        enter(input, "Ann", "August", "1", "Bob", "April", "2");
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return program().resultWindow();
+    }
+
+    bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
+
+    // The page in front at the centre of the page area.
+    QString frontPage(frmTravelAstrology* result) {
+        QWidget* central = result->centralWidget();
+        for (QWidget* w = central->childAt(central->width() / 2, 300); w; w = w->parentWidget()) {
+            if (w->objectName().startsWith(QLatin1String("fra")))
+                return w->objectName();
+        }
+        return {};
+    }
+
+private slots:
+    void init() {
+        setPlatform(&platform_);
+        platform_ = RecordingPlatform();
+        program().Reset();
+        CurrentReading() = Reading{};
+    }
+    void cleanup() { program().Reset(); }
+
+    void inputWindowOpensWithItsDefaults() {
+        frmMain* input = start();
+        QCOMPARE(input->windowTitle(), QStringLiteral("Quenlow v1.10"));
+        QVERIFY(input->isVisible());
+        QCOMPARE(platform_.seeds, 1);
+        QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
+        QCOMPARE(find<QLineEdit>(input, "txtName2")->text(), QString());
+        for (const char* list : {"cboMonth", "cboMonth2"}) {
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("January"));
+            QCOMPARE(find<QComboBox>(input, list)->count(), 12);
+            QVERIFY(!find<QComboBox>(input, list)->isEditable());
+        }
+        for (const char* list : {"cboDate", "cboDate2"})
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1"));
+        for (const char* list : {"cboYear", "cboYear2"}) {
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1900"));
+            QCOMPARE(find<QComboBox>(input, list)->itemText(150), QStringLiteral("2050"));
+        }
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
+        QCOMPARE(find<QPushButton>(input, "cmdProceed")->text(),
+                 QStringLiteral("&Get Our Travel Compatibility"));
+        QCOMPARE(find<QPushButton>(input, "cmdOpen")->text(),
+                 QStringLiteral("&Open Previously Saved Reading"));
+        QCOMPARE(input->palette().color(QPalette::Window), QColor(252, 207, 219));
+    }
+
+    void tabVisitsTheFieldsInOrderAndEnterStartsNothing() {
+        frmMain* input = start();
+        const QStringList expected = {"cboMonth", "cboDate",  "cboYear",    "txtName2", "cboMonth2",
+                                      "cboDate2", "cboYear2", "cmdProceed", "cmdOpen"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+        find(input, "txtName")->setFocus();
+        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClick(find(input, "txtName"), Qt::Key_Return);
+        QVERIFY(platform_.messages.isEmpty());
+        QVERIFY(!program().resultWindow());
+    }
+
+    void emptyNamesAreRefused() {
+        frmMain* input = start();
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCOMPARE(platform_.messageTexts(), QStringList{"Please enter your name"});
+        QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
+
+        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
+        find(input, "cmdProceed")->setFocus();
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCOMPARE(platform_.messageTexts().last(),
+                 QStringLiteral("Please enter your companion's name"));
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName2"));
+        QVERIFY(input->isVisible());
+        QVERIFY(!program().resultWindow());
+        QCOMPARE(CurrentReading(), Reading{});
+    }
+
+    void readingShowsTheResultWindowOnItsFirstTab() {
+        QPointer<frmMain> input = start();
+        enter(input, "Ann", "August", "1", "Bob", "April", "2");
+        const int clearsBefore = platform_.clipboardClears;
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!input);
+        frmTravelAstrology* result = program().resultWindow();
+        QVERIFY(result && result->isVisible());
+        QVERIFY(!exitScreenShown());
+        QCOMPARE(result->windowTitle(), QStringLiteral("Quenlow v1.10"));
+        QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
+        QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+                 QStringLiteral("Travel Compatibility of Leo and Aries"));
+        QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(),
+                 FromUtf8(PairTable[4].Text));
+        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_0")->text(),
+                 QStringLiteral("Luxurious Trips\nStylish and Happening Spots"));
+        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_1")->text(),
+                 QStringLiteral("Adventure Trips\nSafari Trips"));
+        QCOMPARE(find<QLabel>(result, "lblLuckyNumber_0")->text(), QStringLiteral("8 & 9"));
+        QCOMPARE(find<QLabel>(result, "lblCompatibility_0")->text(),
+                 QStringLiteral("Aries & Sagittarius"));
+        QCOMPARE(find<QLabel>(result, "lblSunSign_0")->text(), QStringLiteral("Leo"));
+        QCOMPARE(find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
+        QCOMPARE(find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
+        QCOMPARE(find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
+                 SignPicture(5).toImage());
+        QCOMPARE(find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
+                 SignPicture(1).toImage());
+        QVERIFY(!SignPicture(5).isNull());
+        QCOMPARE(find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
+                 FromUtf8(SignTable[0].PositiveTraits));
+        // The stored form keeps the doubled ampersand.
+        QCOMPARE(CurrentReading().profile1.LuckyNumber, "8 && 9");
+        // The fills emptied the clipboard.
+        QVERIFY(platform_.clipboardClears > clearsBefore);
+    }
+
+    void resultWindowStartsWithItsInitialCaptions() {
+        frmTravelAstrology result;
+        QCOMPARE(find<QLabel>(&result, "lblRulingPlanet_0")->text(),
+                 QStringLiteral("Rulling Planet"));
+        QCOMPARE(find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
+        QCOMPARE(find<QLabel>(&result, "lblSunSign_0")->text(), QStringLiteral("Element"));
+        QCOMPARE(find<QLabel>(&result, "lblKindOfTravel_1")->text(), QStringLiteral("Travel Kind"));
+        QCOMPARE(find<QLabel>(&result, "lblCaption_26")->text(),
+                 QStringLiteral("Your Partner's Travel Profile"));
+        QCOMPARE(find<QLabel>(&result, "lblTravelCompatibility")->text(),
+                 FromUtf8(PairTable[69].Text));
+        QCOMPARE(find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
+                 SignPicture(11).toImage());
+        QCOMPARE(find<QLabel>(&result, "lblFamousPersons_0")->text(),
+                 FromUtf8(SignTable[8].FamousPersons));
+        QCOMPARE(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
+        QVERIFY(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
+    }
+
+    void tabsBringTheirPageToTheFront() {
+        frmTravelAstrology* result = readLeoAndAries();
+        auto* tabs = find<QTabBar>(result, "Tabs");
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Your Companion's Sun Sign Profile"));
+        const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
+        for (int tab : {1, 2, 0, 2}) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCOMPARE(frontPage(result), QLatin1String(pages[tab]));
+            QVERIFY(find(result, pages[(tab + 1) % 3])->isVisible());
+        }
+        QCOMPARE(find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+                 QStringLiteral("Travel Compatibility of Leo and Aries"));
+    }
+
+    void backGivesAFreshInputWindowAndALaterReadingStartsOnTabOne() {
+        QPointer<frmTravelAstrology> result = readLeoAndAries();
+        for (const char* way : {"cmdBack", "mnuBack"}) {
+            find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
+            const std::string lastName = CurrentReading().person1.name;
+            if (QLatin1String(way) == QLatin1String("cmdBack"))
+                QTest::mouseClick(find<QPushButton>(result, way), Qt::LeftButton);
+            else
+                result->findChild<QAction*>(QLatin1String(way))->trigger();
+            QTRY_VERIFY(!result);
+            QVERIFY(!exitScreenShown());
+            frmMain* input = program().inputWindow();
+            QVERIFY(input && input->isVisible());
+            QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
+            QCOMPARE(find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
+            QCOMPARE(CurrentReading().person1.name, lastName);
+            enter(input, "Cy", "March", "30", "Di", "May", "30");
+            QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+            result = program().resultWindow();
+            QVERIFY(result);
+            QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+            QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
+            QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+                     QStringLiteral("Travel Compatibility of Aries and Gemini"));
+        }
+    }
+
+    void everyUserCloseShowsTheExitScreen_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"input:mnuExit", "input:closebox", "result:cmdExit",
+                                "result:mnuExit", "result:closebox"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void everyUserCloseShowsTheExitScreen() {
+        QFETCH(QString, way);
+        QWidget* window = way.startsWith(QLatin1String("input"))
+                              ? static_cast<QWidget*>(start())
+                              : static_cast<QWidget*>(readLeoAndAries());
+        QPointer<QWidget> guard = window;
+        const QString how = way.section(':', 1);
+        if (how == QLatin1String("closebox"))
+            window->close();
+        else if (how.startsWith(QLatin1String("mnu")))
+            window->findChild<QAction*>(how)->trigger();
+        else
+            QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
+        QTRY_VERIFY(!guard);
+        QVERIFY(exitScreenShown());
+        QVERIFY(program().exitWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Closing the exit screen ends the program, and no window is left.
+        program().exitWindow()->close();
+        QVERIFY(program().ended());
+        QCOMPARE(platform_.quits, 1);
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void endProgramClosesEveryWindowOnce() {
+        readLeoAndAries();
+        program().HideExitWindow();
+        program().EndProgram();
+        program().EndProgram();
+        QCOMPARE(platform_.quits, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!program().resultWindow());
+        QVERIFY(!program().exitWindow());
+    }
+
+    void aSecondCopyIsRefused() {
+        platform_.otherCopy = true;
+        QVERIFY(!program().StartProgram());
+        QCOMPARE(platform_.messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(platform_.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(platform_.quits, 1);
+        QVERIFY(!program().inputWindow());
+        QCOMPARE(platform_.seeds, 0);
+    }
+
+    void menusAndLinkLabelsOpenTheirPages() {
+        struct Link {
+            const char* control;
+            std::string_view page;
+        };
+        const Link actions[] = {{"mnuOnline", Page::Help},
+                                {"mnuVisit", Page::Home},
+                                {"mnuUpdate", Page::Download},
+                                {"mnuDonate", Page::Donate}};
+        const Link labels[] = {{"Label14", Page::Home}, {"lblFullBrand", Page::FullyBranded}};
+        frmMain* input = start();
+        frmTravelAstrology result;
+        for (QWidget* window : {static_cast<QWidget*>(input), static_cast<QWidget*>(&result)}) {
+            for (const Link& link : actions) {
+                platform_.openedAddresses.clear();
+                window->findChild<QAction*>(QLatin1String(link.control))->trigger();
+                QCOMPARE(platform_.openedAddresses,
+                         QStringList{QString::fromStdString(PageAddress(link.page))});
+            }
+            for (const Link& link : labels) {
+                platform_.openedAddresses.clear();
+                QTest::mouseClick(find(window, link.control), Qt::LeftButton);
+                QCOMPARE(platform_.openedAddresses,
+                         QStringList{QString::fromStdString(PageAddress(link.page))});
+            }
+            auto* makeMoney = window->findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
+            QVERIFY(makeMoney && !makeMoney->isEnabled() && !makeMoney->isVisible());
+        }
+        QCOMPARE(platform_.openedAddresses.first(),
+                 QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=fully-branded"));
+    }
+
+    void textBoxesEmptyTheClipboardOnMouseMoves() {
+        frmTravelAstrology* result = readLeoAndAries();
+        find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
+        for (const char* box : {"txtPositiveTraits_0", "txtNegativeTraits_0"}) {
+            QWidget* viewport = find<QPlainTextEdit>(result, box)->viewport();
+            const int before = platform_.clipboardClears;
+            QTest::mouseMove(viewport, QPoint(10, 10));
+            QTest::mouseMove(viewport, QPoint(20, 12));
+            QTRY_VERIFY(platform_.clipboardClears > before);
+            const int afterMove = platform_.clipboardClears;
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(15, 15));
+            QVERIFY(platform_.clipboardClears >= afterMove + 2);
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    MainFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainFlowTest.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+namespace quenlow {
+
+// The platform for tests: answers dialogs from queues, records messages and opened addresses,
+// fixes the date and the random draws, keeps settings in memory and prints into a PDF file.
+class RecordingPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+
+    // What the next dialogs answer; an empty queue answers No / cancels.
+    std::deque<MessageAnswer> answers;
+    std::deque<QString> openFileAnswers;
+    std::deque<QString> saveFileAnswers;
+    std::deque<double> draws; // an empty queue draws 0.0
+
+    QList<Message> messages;
+    QStringList openedAddresses;
+    QStringList fileDialogTitles;
+    QStringList fileDialogFilters;
+    int clipboardClears = 0;
+    int quits = 0;
+    int seeds = 0;
+    bool otherCopy = false;
+    QDate date{2026, 12, 12};
+    QString printPdfPath;            // where print() writes; empty: printing does nothing
+    QMap<QString, QString> settings; // "application/section/key" -> value
+    bool settingsWritable = true;
+
+    MessageAnswer showMessage(QWidget*, const QString& text, MessageIcon icon,
+                              MessageButtons buttons) override;
+    void openAddress(const QString& address) override { openedAddresses << address; }
+    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter,
+                           const QString&) override;
+    QString chooseSaveFile(QWidget*, const QString& title, const QString& filter,
+                           const QString&) override;
+    void print(const QTextDocument& document) override;
+    void clearClipboard() override { ++clipboardClears; }
+    QString readSetting(const QString& application, const QString& section,
+                        const QString& key) override {
+        return settings.value(application + '/' + section + '/' + key);
+    }
+    bool writeSetting(const QString& application, const QString& section, const QString& key,
+                      const QString& value) override;
+    QDate today() override { return date; }
+    void seedRandom() override { ++seeds; }
+    double random() override;
+    bool anotherCopyRunning() override { return otherCopy; }
+    void quit() override { ++quits; }
+
+    QStringList messageTexts() const;
+};
+
+} // namespace quenlow

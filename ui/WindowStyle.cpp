@@ -1,0 +1,87 @@
+#include "WindowStyle.h"
+
+#include "Calendar.h"
+#include "Reading.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <array>
+
+// The pictures live in a static library, so their resources are registered explicitly.
+static void RegisterAssets() {
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace quenlow {
+namespace {
+
+void EnsureAssets() {
+    static const bool registered = (RegisterAssets(), true);
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+void SetUpWindow(QWidget* window, const char* formName, int width, int height,
+                 const QColor& background) {
+    window->setObjectName(QLatin1String(formName));
+    window->setWindowTitle(FromUtf8(WindowCaption));
+    window->setFixedSize(width, height);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+}
+
+QFont BoldVerdana(double pointSize) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPixmap SignPicture(int pictureNumber) {
+    static std::array<QPixmap, 12> pictures;
+    if (pictureNumber < 1 || pictureNumber > 12)
+        return {};
+    EnsureAssets();
+    QPixmap& picture = pictures[pictureNumber - 1];
+    if (picture.isNull())
+        picture = QPixmap(QStringLiteral(":/signs/") + FromUtf8(SignNames[pictureNumber - 1]) +
+                          QStringLiteral(".jpg"));
+    return picture;
+}
+
+QPixmap SignPicture(const QString& signName) {
+    for (int i = 0; i < 12; ++i) {
+        if (FromUtf8(SignNames[i]) == signName)
+            return SignPicture(i + 1);
+    }
+    return {};
+}
+
+QPixmap ProgramIconPixmap() {
+    EnsureAssets();
+    return QPixmap(QStringLiteral(":/icon/quenlow-32.png"));
+}
+
+QIcon ProgramIcon() {
+    EnsureAssets();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/quenlow-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace quenlow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+class QIcon;
+class QPixmap;
+
+namespace quenlow {
+
+inline const QColor PinkBackground{252, 207, 219};
+
+// Names a top-level window, gives it the program's caption and icon, a fixed size and a
+// background colour, and centres it on the screen.
+void SetUpWindow(QWidget* window, const char* formName, int width, int height,
+                 const QColor& background);
+
+// A bold Verdana face of the given point size (fontconfig offers a substitute where Verdana is
+// not installed).
+QFont BoldVerdana(double pointSize = 9);
+
+QString FromUtf8(std::string_view text);
+
+// The sign pictures, numbered 1 to 12 in sign order and keyed by sign name; each is decoded
+// once per process.
+QPixmap SignPicture(int pictureNumber);
+QPixmap SignPicture(const QString& signName);
+
+// The program's icon at 32 by 32 pixels, and at every size for window icons.
+QPixmap ProgramIconPixmap();
+QIcon ProgramIcon();
+
+} // namespace quenlow
