@@ -274,7 +274,7 @@ bool frmExit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmExit::Field_GotFocus(QWidget* field) {
-    if (FieldText(field).trimmed() == PlaceholderOf(field))
+    if (TrimSpaces(FieldText(field)) == PlaceholderOf(field))
         SetFieldText(field, QString());
 }
 

@@ -91,7 +91,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         grid->addWidget(nameHeading);
         nameEdit = new QLineEdit(frame);
         nameEdit->setObjectName(QLatin1String(nameBox));
-        nameEdit->setFont(QFont());
+        nameEdit->setFont(PlainFont());
         nameEdit->setAccessibleName(caption + QStringLiteral(": Name"));
         nameHeading->setBuddy(nameEdit);
         grid->addWidget(nameEdit);
@@ -101,7 +101,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         dayList = List(day, caption + QStringLiteral(": Birth Day"), frame);
         yearList = List(year, caption + QStringLiteral(": Birth Year"), frame);
         for (QComboBox* list : {monthList, dayList, yearList}) {
-            list->setFont(QFont());
+            list->setFont(PlainFont());
             row->addWidget(list);
         }
         row->setStretch(0, 3);
@@ -220,8 +220,11 @@ void frmMain::cmdOpen_Click() {
     const QString path =
         platform().chooseOpenFile(this, QStringLiteral("Select the source file"),
                                   QStringLiteral("Quenlow (*.qnl)"), QStringLiteral("qnl"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenSavedReading(path);
+}
+
+void frmMain::OpenSavedReading(const QString& path) {
     if (!path.endsWith(QStringLiteral("qnl"), Qt::CaseSensitive)) {
         platform().showMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Error,
                                MessageButtons::Ok);

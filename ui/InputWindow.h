@@ -27,6 +27,9 @@ public:
     // Puts a saved reading's eight values into the fields, in file order; a list keeps its
     // selection for a value it does not hold.
     void setEntries(const std::array<std::string, 8>& entries);
+    // Opens a saved reading as if the user had picked it in the open dialog: the name check,
+    // the eight values into the fields, the reading request, then the exit screen's hide.
+    void OpenSavedReading(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

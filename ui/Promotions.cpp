@@ -87,7 +87,7 @@ double RoundHalfToEven(double x) {
 } // namespace
 
 void PickStartupOffer(QWidget* inputWindow) {
-    const int n = static_cast<int>(std::round(6 * platform().random() + 1));
+    const int n = static_cast<int>(RoundHalfToEven(6 * platform().random() + 1));
     if (!inputWindow)
         return;
     const char* front = nullptr;

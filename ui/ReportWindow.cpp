@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -171,6 +172,7 @@ void frmSave::Form_Load() {
     RTB_->markWebAddresses();
     cursor.movePosition(QTextCursor::End);
     RTB_->setTextCursor(cursor);
+    RTB_->verticalScrollBar()->setValue(0);
     RTB_->setFocus();
 }
 

@@ -36,6 +36,7 @@ QLabel* ValueLabel(const QString& name, const QString& initial, const QString& a
                    QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setFont(PlainFont());
     label->setTextFormat(Qt::PlainText);
     label->setText(initial);
     label->setAccessibleName(accessibleName);
@@ -142,6 +143,7 @@ QPlainTextEdit* frmTravelAstrology::TextBox(const QString& name, const QString& 
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
+    box->setFont(PlainFont());
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->viewport()->setMouseTracking(true);
@@ -172,7 +174,7 @@ QFrame* frmTravelAstrology::MakeTravelPage(QWidget* parent) {
     for (int i = 0; i < 2; ++i) {
         QLabel* kind = ValueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i),
                                   QStringLiteral("Travel Kind"), lblCaption_[i]->text(), kinds);
-        kind->setFont(QFont());
+        kind->setFont(PlainFont());
         kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         kind->setMinimumHeight(46);
         kindsGrid->addWidget(kind, 1, i);
@@ -180,7 +182,7 @@ QFrame* frmTravelAstrology::MakeTravelPage(QWidget* parent) {
 
         QPlainTextEdit* text = TextBox(QStringLiteral("txtTravelProfile_%1").arg(i),
                                        lblCaption_[2 + i]->text(), profiles);
-        text->setFont(QFont());
+        text->setFont(PlainFont());
         profilesGrid->addWidget(text, 1, i);
         profile_[i].txtTravelProfile = text;
     }
@@ -195,7 +197,7 @@ QFrame* frmTravelAstrology::MakeTravelPage(QWidget* parent) {
     lblTravelCompatibility_ =
         ValueLabel(QStringLiteral("lblTravelCompatibility"), Shown(PairTable[69].Text),
                    QStringLiteral("Travel Compatibility"), pair);
-    lblTravelCompatibility_->setFont(QFont());
+    lblTravelCompatibility_->setFont(PlainFont());
     lblTravelCompatibility_->setWordWrap(true);
     lblTravelCompatibility_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pairLayout->addWidget(lblTravelCompatibility_, 1);

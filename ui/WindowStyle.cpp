@@ -47,6 +47,12 @@ QFont BoldVerdana(double pointSize) {
     return font;
 }
 
+QFont PlainFont() {
+    QFont font = QGuiApplication::font();
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

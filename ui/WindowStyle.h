@@ -23,6 +23,10 @@ void SetUpWindow(QWidget* window, const char* formName, int width, int height,
 // not installed).
 QFont BoldVerdana(double pointSize = 9);
 
+// The regular (not bold) user-interface font, set explicitly so that a bold frame around a
+// control does not pass its weight on.
+QFont PlainFont();
+
 QString FromUtf8(std::string_view text);
 
 // The sign pictures, numbered 1 to 12 in sign order and keyed by sign name; each is decoded

@@ -24,7 +24,7 @@ ReferralRequest& CurrentReferral() {
 }
 
 std::string ReferralAddress(const ReferralRequest& request) {
-    return PageAddress(Page::ReferAFriend) + "&taf1=" + request.name.toStdString() +
+    return PageAddress(Page::ReferAFriend) + "&taf1=" + QueryValue(request.name) +
            "&taf2=" + QueryValue(request.email) + "&taf3=" + QueryValue(request.message) +
            "&taf4=" + QueryValue(request.friendName) + "&taf5=" + QueryValue(request.friendEmail) +
            "&taf6=" + ProductPageAddress();

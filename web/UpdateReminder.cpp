@@ -74,7 +74,7 @@ void RunUpdateReminder() {
     if (!date.isValid())
         return;
     const qint64 days = platform().today().daysTo(date);
-    if (days > -ReminderDays && days <= ReminderDays)
+    if (days >= -ReminderDays && days <= ReminderDays)
         return;
     const MessageAnswer answer = platform().showMessage(
         nullptr,
