@@ -174,7 +174,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     makeMoney->setVisible(false);
     connect(makeMoney, &QAction::triggered, this, [] { OpenWebPage(Page::FullyBranded); });
 
-    SetUpWindow(this, "frmMain", 640, 400, PinkBackground);
+    SetUpWindow(this, "frmMain", 660, 360, PinkBackground);
     Form_Load();
 }
 

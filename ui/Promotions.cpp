@@ -3,6 +3,7 @@
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "WebPages.h"
+#include "WindowStyle.h"
 
 #include <QGroupBox>
 #include <QStackedLayout>
@@ -33,14 +34,15 @@ LinkLabel* MakeOfferLabel(const char* name, const QString& text, std::string_vie
 
 LinkLabel* MakeForumLabel(QWidget* window) {
     auto* label = new LinkLabel(
-        QStringLiteral("Join www.quenlow.example, the most popular online discussion forum on "
-                       "esoteric subjects - click here to visit it now!"),
+        QStringLiteral("Click here to visit www.quenlow.example, the most popular esoteric "
+                       "forum online!"),
         window);
     label->setObjectName(QStringLiteral("Label14"));
     label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
-    f.setBold(true);
+    QFont f = BoldVerdana(8.25);
+    f.setUnderline(true);
     label->setFont(f);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(122, 48, 41));
     label->setPalette(palette);

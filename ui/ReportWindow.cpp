@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace quenlow {
 namespace {
@@ -172,8 +173,9 @@ void frmSave::Form_Load() {
     RTB_->markWebAddresses();
     cursor.movePosition(QTextCursor::End);
     RTB_->setTextCursor(cursor);
-    RTB_->verticalScrollBar()->setValue(0);
     RTB_->setFocus();
+    // The insertion point stays at the end; the reader starts at the top.
+    QTimer::singleShot(0, RTB_, [area = RTB_] { area->verticalScrollBar()->setValue(0); });
 }
 
 void frmSave::cmdPrint_Click() {
