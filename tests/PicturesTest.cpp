@@ -1,0 +1,52 @@
+// The sign pictures and the program icon as compiled into the program.
+#include "Calendar.h"
+#include "WindowStyle.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+using namespace quenlow;
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twelvePicturesInSignOrderKeyedByName() {
+        QList<QImage> images;
+        for (int number = 1; number <= 12; ++number) {
+            const QString sign = FromUtf8(SignNames[number - 1]);
+            const QPixmap picture = SignPicture(number);
+            QVERIFY2(!picture.isNull(), qPrintable(sign));
+            QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
+            QCOMPARE(SignPicture(sign).toImage(), picture.toImage());
+            const QImage large(QStringLiteral(":/signs/%1@2x.jpg").arg(sign));
+            QCOMPARE(large.size(), QSize(400, 400));
+            images << QImage(QStringLiteral(":/signs/%1.jpg").arg(sign));
+            QCOMPARE(images.last().size(), QSize(200, 200));
+        }
+        QVERIFY(SignPicture(0).isNull());
+        QVERIFY(SignPicture(13).isNull());
+        QVERIFY(SignPicture(QStringLiteral("leo")).isNull());
+        for (int a = 0; a < images.size(); ++a) {
+            for (int b = a + 1; b < images.size(); ++b)
+                QVERIFY2(images[a] != images[b],
+                         qPrintable(QStringLiteral("%1 = %2").arg(a).arg(b)));
+        }
+    }
+
+    void iconLoadsAtEverySize() {
+        const QIcon icon = ProgramIcon();
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage image(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        }
+        QCOMPARE(ProgramIconPixmap().size(), QSize(32, 32));
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
