@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class QPrinter;
 class QTextDocument;
 
 namespace quenlow {
@@ -45,6 +46,10 @@ public:
     // Ends the process's event loop.
     virtual void quit() = 0;
 };
+
+// Prints a document as it is laid out, paginated to the printer's page, with no page number or
+// other decoration added.
+void PrintDocument(const QTextDocument& document, QPrinter& printer);
 
 Platform& platform();
 // Installs the implementation in use; the caller keeps ownership.

@@ -39,6 +39,13 @@ bool Program::StartProgram() {
     return true;
 }
 
+void Program::OpenFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() != 2)
+        return;
+    if (frmMain* input = inputWindow())
+        input->OpenSavedReading(arguments[1]);
+}
+
 void Program::ShowInputWindow() {
     if (!input_)
         input_ = new frmMain;

@@ -3,6 +3,7 @@
 #include "Reading.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 namespace quenlow {
@@ -19,6 +20,10 @@ public:
 
     // The launch sequence; returns false when another copy runs (the message was shown).
     bool StartProgram();
+    // After the start: a saved reading named on the command line (the file manager's "open
+    // with") opens as if picked in the open dialog. The arguments are the program's, its name
+    // first; anything but exactly one file is ignored.
+    void OpenFromCommandLine(const QStringList& arguments);
 
     void ShowInputWindow();
     // Back from the result window: a fresh input window, the result window closed as a

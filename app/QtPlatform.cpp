@@ -78,7 +78,7 @@ void QtPlatform::print(const QTextDocument& document) {
     QPrinter printer(printerInfo);
     if (!printer.isValid())
         return;
-    document.print(&printer);
+    PrintDocument(document, printer);
 }
 
 void QtPlatform::clearClipboard() {

@@ -10,5 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (!quenlow::Program::instance().StartProgram())
         return 0;
+    quenlow::Program::instance().OpenFromCommandLine(QApplication::arguments());
     return QApplication::exec();
 }

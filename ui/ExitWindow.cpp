@@ -127,6 +127,7 @@ frmExit::frmExit(QWidget* parent)
     Frame2_->setGeometry(10, 178, 508, 131);
     const auto field = [this](const char* name, std::string_view placeholder, int x, int y) {
         auto* edit = Named(new QLineEdit(FromUtf8(placeholder), Frame2_), name);
+        edit->setAccessibleName(FromUtf8(placeholder));
         edit->setFont(PlainFont(Frame2_));
         edit->setGeometry(x, y, 236, 26);
         edit->installEventFilter(this);
@@ -147,6 +148,7 @@ frmExit::frmExit(QWidget* parent)
 
     // Beyond the group's visible rectangle: reachable only with the Tab key.
     txtMessage_ = Named(new QPlainTextEdit(Frame2_), "txtMessage");
+    txtMessage_->setAccessibleName(FromUtf8(Placeholder::Message));
     txtMessage_->setPlainText(FromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
     txtMessage_->setFont(PlainFont(Frame2_));
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -53,6 +53,7 @@ LinkLabel* MakeForumLabel(QWidget* window) {
 QGroupBox* MakeOfferFrame(QWidget* window) {
     auto* frame = new QGroupBox(window);
     frame->setObjectName(QStringLiteral("fraFullBrand"));
+    frame->setAccessibleName(QStringLiteral("Offers"));
     auto* stack = new QStackedLayout(frame);
     stack->setStackingMode(QStackedLayout::StackAll);
     auto* cobrand = MakeOfferLabel(

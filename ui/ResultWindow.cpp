@@ -54,6 +54,7 @@ frmTravelAstrology::frmTravelAstrology(QWidget* parent) : QMainWindow(parent) {
 
     tabs_ = new QTabBar(central);
     tabs_->setObjectName(QStringLiteral("Tabs"));
+    tabs_->setAccessibleName(QStringLiteral("Result Pages"));
     tabs_->addTab(QStringLiteral("Travel Compatibility"));
     tabs_->addTab(QStringLiteral("Your Sun Sign Profile"));
     tabs_->addTab(QStringLiteral("Your Companion's Sun Sign Profile"));

@@ -63,9 +63,17 @@ QPixmap SignPicture(int pictureNumber) {
         return {};
     EnsureAssets();
     QPixmap& picture = pictures[pictureNumber - 1];
-    if (picture.isNull())
-        picture = QPixmap(QStringLiteral(":/signs/") + FromUtf8(SignNames[pictureNumber - 1]) +
-                          QStringLiteral(".jpg"));
+    if (picture.isNull()) {
+        // QPixmap does not pick the "@2x" file by itself: on a high-density screen the picture
+        // is the 400 by 400 version, drawn at 200 by 200 logical pixels.
+        const QString path = QStringLiteral(":/signs/") + FromUtf8(SignNames[pictureNumber - 1]);
+        if (qApp && qApp->devicePixelRatio() > 1.0) {
+            picture = QPixmap(path + QStringLiteral("@2x.jpg"));
+            picture.setDevicePixelRatio(2.0);
+        }
+        if (picture.isNull())
+            picture = QPixmap(path + QStringLiteral(".jpg"));
+    }
     return picture;
 }
 

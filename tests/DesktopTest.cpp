@@ -1,0 +1,228 @@
+// Quenlow as a desktop program: a saved reading named on the command line (the file manager's
+// "open with"), and every window's controls named for assistive technology and reachable by
+// keyboard.
+#include "AboutWindow.h"
+#include "ExitWindow.h"
+#include "InputWindow.h"
+#include "Program.h"
+#include "RecordingPlatform.h"
+#include "ReportWindow.h"
+#include "ResultWindow.h"
+#include "SavedReadingFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace quenlow;
+
+namespace {
+
+Reading LeoAndAries() {
+    Reading reading;
+    reading.person1 = {"Ann", "1", "August", "1990"};
+    reading.person2 = {"Bob", "2", "April", "1988"};
+    return reading;
+}
+
+// The text a control shows as its caption, without access-key marks.
+QString ShownText(const QWidget* w) {
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* group = qobject_cast<const QGroupBox*>(w))
+        text = group->title();
+    return text.remove(QLatin1Char('&')).trimmed();
+}
+
+// The controls a screen reader announces: labels with text, buttons, fields, lists, text
+// boxes, check boxes, frames and tab strips. Qt's own inner parts are left out.
+bool IsControl(const QWidget* w) {
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+// Where a control takes its name from: the name set for it, else its caption.
+QString NameOf(const QWidget* w) {
+    const QString name = w->accessibleName().trimmed();
+    return name.isEmpty() ? ShownText(w) : name;
+}
+
+// A menu entry's access key: one "&" before a character, "&&" being a literal ampersand.
+bool HasAccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    RecordingPlatform platform_;
+    QTemporaryDir dir_;
+
+    Program& program() { return Program::instance(); }
+
+    bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
+
+    // Every window of the program, each as the user meets it.
+    std::vector<std::unique_ptr<QWidget>> allWindows() {
+        std::vector<std::unique_ptr<QWidget>> windows;
+        CurrentReading() = LeoAndAries();
+        windows.emplace_back(new frmMain);
+        windows.emplace_back(new frmTravelAstrology);
+        windows.emplace_back(new frmSave);
+        windows.emplace_back(new frmAbout);
+        windows.emplace_back(new frmExit);
+        for (const auto& window : windows)
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return windows;
+    }
+
+private slots:
+    void init() {
+        setPlatform(&platform_);
+        platform_ = RecordingPlatform();
+        program().Reset();
+        CurrentReading() = Reading{};
+    }
+    void cleanup() { program().Reset(); }
+
+    void aSavedReadingOnTheCommandLineOpens_data() {
+        QTest::addColumn<QStringList>("files"); // after the program's name
+        QTest::addColumn<QString>("shown");     // the result's heading, "" for no result
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("saved reading")
+            << QStringList{"trip.qnl"} << "Travel Compatibility of Leo and Aries" << none;
+        QTest::newRow("wrong ending")
+            << QStringList{"trip.QNL"} << "" << QStringList{"Please Check The File."};
+        QTest::newRow("missing file")
+            << QStringList{"gone.qnl"} << "" << QStringList{"Please enter your name"};
+        QTest::newRow("no file") << none << "" << none;
+        QTest::newRow("two files") << QStringList{"trip.qnl", "trip.qnl"} << "" << none;
+    }
+    void aSavedReadingOnTheCommandLineOpens() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        QVERIFY(WriteSavedReading(dir_.filePath(QStringLiteral("trip.qnl")), LeoAndAries()));
+        QVERIFY(WriteSavedReading(dir_.filePath(QStringLiteral("trip.QNL")), LeoAndAries()));
+        QStringList arguments{QStringLiteral("quenlow")};
+        for (const QString& file : files)
+            arguments << dir_.filePath(file);
+
+        QVERIFY(program().StartProgram());
+        QPointer<frmMain> input = program().inputWindow();
+        program().OpenFromCommandLine(arguments);
+        QCOMPARE(platform_.messageTexts(), messages);
+        QVERIFY(!exitScreenShown());
+        frmTravelAstrology* result = program().resultWindow();
+        if (shown.isEmpty()) {
+            QVERIFY(!result);
+            QVERIFY(input && input->isVisible());
+            return;
+        }
+        QVERIFY(result && result->isVisible());
+        QTRY_VERIFY(!input); // handed over, as after the open dialog
+        QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblCaption_26"))->text(), shown);
+        QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblSunSign_1"))->text(),
+                 QStringLiteral("Aries"));
+        QCOMPARE(CurrentReading().person1, LeoAndAries().person1);
+        QCOMPARE(CurrentReading().person2, LeoAndAries().person2);
+    }
+
+    void noInputWindowNoOpening() {
+        program().OpenFromCommandLine({QStringLiteral("quenlow"), dir_.filePath("trip.qnl")});
+        QVERIFY(!program().resultWindow());
+        QVERIFY(platform_.messages.isEmpty());
+    }
+
+    void everyControlHasAName() {
+        QStringList unnamed;
+        for (const auto& window : allWindows()) {
+            int controls = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!IsControl(w))
+                    continue;
+                ++controls;
+                if (NameOf(w).isEmpty())
+                    unnamed << QStringLiteral("%1.%2 (%3)")
+                                   .arg(window->objectName(), w->objectName(),
+                                        w->metaObject()->className());
+            }
+            QVERIFY2(controls > 3, qPrintable(window->objectName()));
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    }
+
+    // Fields, lists, text boxes, buttons and tabs take the Tab key; every menu item has an
+    // access key.
+    void everyActionIsReachableByKeyboard() {
+        QStringList unreachable;
+        for (const auto& window : allWindows()) {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const bool interactive =
+                    qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                    qobject_cast<QComboBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+                    qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTabBar*>(w);
+                if (interactive && !w->objectName().startsWith(QLatin1String("qt_")) &&
+                    !w->parentWidget()->inherits("QTabBar") && !(w->focusPolicy() & Qt::TabFocus))
+                    unreachable << window->objectName() + '.' + w->objectName();
+            }
+            if (auto* main = qobject_cast<QMainWindow*>(window.get())) {
+                for (QAction* top : main->menuBar()->actions()) {
+                    if (!top->isVisible())
+                        continue;
+                    if (!HasAccessKey(top->text()))
+                        unreachable << window->objectName() + '.' + top->objectName();
+                    if (QMenu* menu = top->menu()) {
+                        for (QAction* item : menu->actions()) {
+                            if (!item->isSeparator() && !HasAccessKey(item->text()))
+                                unreachable << window->objectName() + '.' + item->objectName();
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(", ")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DesktopTest.moc"

@@ -1,0 +1,79 @@
+// The sign pictures on a high-density screen: the program runs at scale 2 (QT_SCALE_FACTOR is
+// set before the application starts), so each picture must be its 400 by 400 version, drawn
+// pixel for pixel in the window's unchanged 200 by 200 place.
+#include "Calendar.h"
+#include "Program.h"
+#include "RecordingPlatform.h"
+#include "ResultWindow.h"
+#include "WindowStyle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+using namespace quenlow;
+
+class HighDensityTest : public QObject {
+    Q_OBJECT
+
+    RecordingPlatform platform_;
+
+private slots:
+    void initTestCase() {
+        setPlatform(&platform_);
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    }
+
+    void picturesAreTheirDoubleSizeVersions() {
+        for (int number = 1; number <= 12; ++number) {
+            const QString sign = FromUtf8(SignNames[number - 1]);
+            const QPixmap picture = SignPicture(number);
+            QCOMPARE(picture.devicePixelRatio(), 2.0);
+            QCOMPARE(picture.size(), QSize(400, 400));
+            QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
+            QImage large(QStringLiteral(":/signs/%1@2x.jpg").arg(sign));
+            large.setDevicePixelRatio(2.0);
+            QCOMPARE(picture.toImage(), large.convertToFormat(picture.toImage().format()));
+            // Decoded once: every call gives the same pixmap.
+            QCOMPARE(SignPicture(sign).cacheKey(), picture.cacheKey());
+        }
+    }
+
+    void resultWindowShowsThemCrispInItsLayout() {
+        Program& program = Program::instance();
+        program.EnsureResultWindow();
+        program.ShowSignProfile(1, SignTable[4], 5);
+        program.ShowResultWindow();
+        frmTravelAstrology* result = program.resultWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(result));
+        QCOMPARE(result->size(), QSize(780, 650));
+        result->findChild<QTabBar*>(QStringLiteral("Tabs"))->setCurrentIndex(1);
+
+        auto* picture = result->findChild<QLabel*>(QStringLiteral("picSunSign_0"));
+        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->pixmap().size(), QSize(400, 400));
+        QCOMPARE(picture->size(), QSize(200, 200));
+        // On screen: 400 by 400 device pixels, the large picture unscaled.
+        const QImage drawn = picture->grab().toImage();
+        QCOMPARE(drawn.size(), QSize(400, 400));
+        const QImage large = SignPicture(5).toImage().convertToFormat(drawn.format());
+        QCOMPARE(drawn, large);
+        // The picture keeps its place beside the profile's rows.
+        const QRect place(picture->mapTo(result, QPoint(0, 0)), picture->size());
+        QVERIFY(result->rect().contains(place));
+        auto* name = result->findChild<QLabel*>(QStringLiteral("lblSunSign_0"));
+        QVERIFY(name->mapTo(result, QPoint(0, 0)).y() < place.top());
+        program.Reset();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    HighDensityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HighDensityTest.moc"

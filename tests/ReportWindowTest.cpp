@@ -1,0 +1,360 @@
+// The report window as the user meets it: the composed report with its styles, the footer
+// links, the emptied clipboard, printing, and its life from opening to closing.
+#include "ReportWindow.h"
+#include "ExitWindow.h"
+#include "InputWindow.h"
+#include "Program.h"
+#include "RecordingPlatform.h"
+#include "Report.h"
+#include "ResultWindow.h"
+#include "WebPages.h"
+#include "WindowStyle.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+using namespace quenlow;
+
+namespace {
+
+const QString SiteAddress = FromUtf8(PublisherBaseAddress);
+
+QString ParagraphText(const std::string& text) {
+    return FromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QColor Colour(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QTextCharFormat FormatAt(QTextDocument* document, int position) {
+    QTextCursor cursor(document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+bool IsBold(const QTextCharFormat& format) {
+    return format.fontWeight() >= QFont::Bold;
+}
+
+// Puts the caret on a character, scrolls it into view and gives the point in the middle of it.
+QPoint PointOf(ReportArea* area, int position) {
+    QTextCursor cursor(area->document());
+    cursor.setPosition(position);
+    area->setTextCursor(cursor);
+    area->ensureCursorVisible();
+    const QRect before = area->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = area->cursorRect(cursor);
+    return {(before.left() + after.left()) / 2, before.center().y()};
+}
+
+void PressOn(ReportArea* area, int position, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint point = PointOf(area, position);
+    QTest::mousePress(area->viewport(), button, {}, point);
+    QTest::mouseRelease(area->viewport(), button, {}, point);
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+    RecordingPlatform platform_;
+
+    Program& program() { return Program::instance(); }
+
+    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qWarning("no control %s", name);
+        return child;
+    }
+
+    // A reading typed into the input window: the user a Leo, the companion an Aries.
+    frmTravelAstrology* read(const QString& name, const QString& name2) {
+        if (!program().inputWindow())
+            program().StartProgram();
+        frmMain* input = program().inputWindow();
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
+        find<QComboBox>(input, "cboMonth")->setCurrentText(QStringLiteral("August"));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
+        find<QComboBox>(input, "cboMonth2")->setCurrentText(QStringLiteral("April"));
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        frmTravelAstrology* result = program().resultWindow();
+        if (!result ||
+            !QTest::qWaitFor([result] { return QApplication::activeWindow() == result; }))
+            qWarning("result window not active");
+        return result;
+    }
+
+    // "&Print" in the result window, as the user presses it.
+    frmSave* openReport(frmTravelAstrology* result) {
+        if (!result)
+            return nullptr;
+        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible()) {
+                report->activateWindow();
+                // The window system may report the window active before the program does.
+                if (!QTest::qWaitFor([report] { return QApplication::activeWindow() == report; }))
+                    qWarning("report window not active");
+                return report;
+            }
+        }
+        qWarning("no report window");
+        return nullptr;
+    }
+
+    ReportArea* area(frmSave* report) { return find<ReportArea>(report, "RTB"); }
+
+    void closeReports() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmSave*>(window) && window->isVisible())
+                window->close();
+        }
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        setPlatform(&platform_);
+        platform_ = RecordingPlatform();
+        program().Reset();
+        CurrentReading() = Reading{};
+    }
+    void cleanup() {
+        closeReports();
+        program().Reset();
+    }
+
+    void reportShowsTheComposedRunsWithTheirStyles() {
+        frmSave* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Quenlow v1.10"));
+        QCOMPARE(report->objectName(), QStringLiteral("frmSave"));
+        QTextDocument* document = area(report)->document();
+
+        struct Style {
+            bool bold;
+            QColor colour;
+        };
+        QString text;
+        QList<Style> styles;
+        for (const ReportRun& run : ComposeReport(CurrentReading())) {
+            const QString runText = ParagraphText(run.text);
+            text += runText;
+            styles.insert(styles.size(), runText.size(), Style{run.bold, Colour(run.colour)});
+        }
+        QCOMPARE(document->toPlainText(), text);
+
+        // Every footer address is a link to the site, and nothing else is.
+        QList<bool> inAddress(text.size(), false);
+        for (qsizetype at = text.indexOf(SiteAddress); at >= 0;
+             at = text.indexOf(SiteAddress, at + 1))
+            std::fill_n(inAddress.begin() + at, SiteAddress.size(), true);
+        QVERIFY(inAddress.count(true) > 0);
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                for (int p = fragment.position(); p < fragment.position() + fragment.length();
+                     ++p) {
+                    const QByteArray where =
+                        "at " + QByteArray::number(p) + ": " + text.mid(p, 30).toUtf8();
+                    QVERIFY2(IsBold(format) == styles[p].bold, where);
+                    QVERIFY2(format.isAnchor() == inAddress[p], where);
+                    if (inAddress[p])
+                        QCOMPARE(format.anchorHref(), SiteAddress);
+                    else
+                        QVERIFY2(format.foreground().color() == styles[p].colour, where);
+                }
+            }
+        }
+
+        // What the user sees at the run boundaries of the first section.
+        const int footer = text.indexOf(QStringLiteral("Report Generated By"));
+        const int label = text.indexOf(QStringLiteral("Name: "));
+        const int value = label + 6;
+        QCOMPARE(text.mid(value, 4), QStringLiteral("Ann\n"));
+        const struct {
+            int position;
+            bool bold;
+            QColor colour;
+        } seen[] = {{0, true, QColor(128, 0, 0)},
+                    {footer, false, QColor(128, 0, 0)},
+                    {label, true, QColor(0, 128, 128)},
+                    {value, false, QColor(0, 0, 0)}};
+        for (const auto& s : seen) {
+            const QTextCharFormat format = FormatAt(document, s.position);
+            QCOMPARE(IsBold(format), s.bold);
+            QCOMPARE(format.foreground().color(), s.colour);
+        }
+
+        // Keyboard order: the report, then Print, then Save.
+        QCOMPARE(QApplication::focusWidget(), area(report));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find(report, "cmdPrint"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find(report, "cmdSave"));
+    }
+
+    void onlyALeftPressOnAFooterAddressOpensIt_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("first footer") << "Ann" << SiteAddress << false << Qt::LeftButton << true;
+        QTest::newRow("last footer") << "Ann" << SiteAddress << true << Qt::LeftButton << true;
+        QTest::newRow("right press on a footer")
+            << "Ann" << SiteAddress << false << Qt::RightButton << false;
+        QTest::newRow("ordinary text")
+            << "Ann" << QStringLiteral("Positive Traits") << false << Qt::LeftButton << false;
+        const char* names[] = {"<b>x</b>", "<a href=\"file:///etc/passwd\">x</a>", "<img src=x>",
+                               "file:///etc/passwd"};
+        for (const char* name : names)
+            QTest::newRow(name) << name << name << false << Qt::LeftButton << false;
+    }
+    void onlyALeftPressOnAFooterAddressOpensIt() {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QFETCH(bool, last);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, opens);
+        frmSave* report = openReport(read(name, QStringLiteral("Bob")));
+        QVERIFY(report);
+        QTextDocument* document = area(report)->document();
+        const QString text = document->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Name: ") + name + QLatin1Char('\n')));
+        const int at = last ? text.lastIndexOf(target) : text.indexOf(target);
+        QVERIFY(at >= 0);
+        const bool link = target == SiteAddress;
+        for (int p = at; p < at + target.size(); ++p)
+            QCOMPARE(FormatAt(document, p).isAnchor(), link);
+
+        const int clears = platform_.clipboardClears;
+        PressOn(area(report), at + static_cast<int>(target.size()) / 2, button);
+        QCOMPARE(platform_.openedAddresses, opens ? QStringList{SiteAddress} : QStringList{});
+        QVERIFY(platform_.clipboardClears > clears);
+        QVERIFY(platform_.messages.isEmpty());
+    }
+
+    void clipboardIsEmptiedOnOpeningAndOnMouseMoves() {
+        frmTravelAstrology* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        const int beforeOpening = platform_.clipboardClears;
+        frmSave* report = openReport(result);
+        QVERIFY(report);
+        QVERIFY(platform_.clipboardClears > beforeOpening);
+        // Text copied from the report is gone as soon as the mouse moves over it again.
+        area(report)->selectAll();
+        area(report)->copy();
+        const int afterCopy = platform_.clipboardClears;
+        QWidget* viewport = area(report)->viewport();
+        QTest::mouseMove(viewport, QPoint(40, 40));
+        QTest::mouseMove(viewport, QPoint(60, 50));
+        QTRY_VERIFY(platform_.clipboardClears > afterCopy);
+    }
+
+    void closingDisablesLinksAndReopeningComposesAnew() {
+        QPointer<frmTravelAstrology> result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        auto pressFirstFooter = [this](frmSave* report) {
+            platform_.openedAddresses.clear();
+            const QString text = area(report)->document()->toPlainText();
+            PressOn(area(report), static_cast<int>(text.indexOf(SiteAddress)) + 3);
+            return platform_.openedAddresses;
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            QPointer<frmSave> report = openReport(result);
+            QVERIFY(report);
+            QVERIFY(ReportLinksEnabled());
+            QCOMPARE(pressFirstFooter(report), QStringList{SiteAddress});
+            report->close();
+            QVERIFY(!ReportLinksEnabled());
+            DisableReportLinks();
+            QVERIFY(!ReportLinksEnabled());
+            QTRY_VERIFY(!report);
+            QVERIFY(result && result->isVisible());
+        }
+
+        // A new reading: its report is composed from it, and its links work.
+        QTest::mouseClick(find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+        QTRY_VERIFY(!result);
+        result = read(QStringLiteral("Cy"), QStringLiteral("Di"));
+        frmSave* report = openReport(result);
+        QVERIFY(report);
+        const QString text = area(report)->document()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Name: Cy\n")));
+        QVERIFY(text.contains(QStringLiteral("Name: Di\n")));
+        QVERIFY(!text.contains(QStringLiteral("Ann")));
+        QCOMPARE(pressFirstFooter(report), QStringList{SiteAddress});
+        QVERIFY(!program().exitWindow() || !program().exitWindow()->isVisible());
+    }
+
+    void printingPrintsTheWholeReport_data() {
+        QTest::addColumn<bool>("printer");
+        QTest::newRow("to a PDF file") << true;
+        QTest::newRow("no printer") << false;
+    }
+    void printingPrintsTheWholeReport() {
+        QFETCH(bool, printer);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        if (printer)
+            platform_.printPdfPath = pdf;
+        frmSave* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        QVERIFY(report);
+        QTextCursor selection(area(report)->document());
+        selection.setPosition(40);
+        selection.setPosition(400, QTextCursor::KeepAnchor);
+        area(report)->setTextCursor(selection);
+
+        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QVERIFY(!area(report)->textCursor().hasSelection());
+        QVERIFY(platform_.messages.isEmpty());
+        QCOMPARE(QFileInfo::exists(pdf), printer);
+        // The window stays usable.
+        QVERIFY(report->isVisible());
+        const QString text = area(report)->document()->toPlainText();
+        PressOn(area(report), static_cast<int>(text.lastIndexOf(SiteAddress)) + 3);
+        QCOMPARE(platform_.openedAddresses, QStringList{SiteAddress});
+        if (!printer)
+            return;
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is needed to read the printed text");
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished());
+        // Ligatures of the embedded font come out as single characters.
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput())
+                                    .normalized(QString::NormalizationForm_KC)
+                                    .simplified();
+        const QString shown = text.simplified();
+        QVERIFY(printed.startsWith(QStringLiteral("Your Sun Sign Details")));
+        QVERIFY(printed.contains(QStringLiteral("Name: Bob")));
+        QVERIFY(printed.contains(shown.right(200))); // through the last footer
+        QCOMPARE(printed, shown);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ReportWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportWindowTest.moc"

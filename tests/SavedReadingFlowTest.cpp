@@ -1,0 +1,310 @@
+// Saving a reading from the report window and opening it again from the input window.
+#include "ExitWindow.h"
+#include "InputWindow.h"
+#include "Program.h"
+#include "RecordingPlatform.h"
+#include "ReportWindow.h"
+#include "ResultWindow.h"
+#include "SavedReading.h"
+#include "Shift.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quenlow;
+
+namespace {
+
+const char* const FieldNames[] = {"txtName",  "cboMonth",  "cboDate",  "cboYear",
+                                  "txtName2", "cboMonth2", "cboDate2", "cboYear2"};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A saved reading file of the given lines, each shifted and ended by CR LF.
+QByteArray SavedLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += QByteArray::fromStdString(EncodeShift(ToCodePage(line.toStdString()))) + "\r\n";
+    return bytes;
+}
+
+// What a chosen path names.
+enum Kind { Nothing, File, Folder };
+
+QStringList Entries(const Reading& reading) {
+    QStringList entries;
+    for (const PersonEntry* person : {&reading.person1, &reading.person2}) {
+        for (const std::string* value :
+             {&person->name, &person->month, &person->day, &person->year})
+            entries << QString::fromStdString(*value);
+    }
+    return entries;
+}
+
+} // namespace
+
+class SavedReadingFlowTest : public QObject {
+    Q_OBJECT
+
+    RecordingPlatform platform_;
+
+    Program& program() { return Program::instance(); }
+
+    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qWarning("no control %s", name);
+        return child;
+    }
+
+    frmMain* input() {
+        if (!program().inputWindow())
+            program().StartProgram();
+        frmMain* window = program().inputWindow();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("input window not active");
+        return window;
+    }
+
+    // Fills the eight fields as the user would: names typed, list items picked.
+    void enter(frmMain* window, const QStringList& values) {
+        for (int i = 0; i < 8; ++i) {
+            if (auto* box = qobject_cast<QLineEdit*>(find(window, FieldNames[i])))
+                for (const QChar c : values[i]) // keyClicks takes ASCII only
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+            else
+                find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
+        }
+    }
+
+    QStringList shownFields(frmMain* window) {
+        QStringList values;
+        for (const char* name : FieldNames) {
+            QWidget* field = find(window, name);
+            if (auto* box = qobject_cast<QLineEdit*>(field))
+                values << box->text();
+            else
+                values << qobject_cast<QComboBox*>(field)->currentText();
+        }
+        return values;
+    }
+
+    frmSave* openReport() {
+        QTest::mouseClick(find<QPushButton>(program().resultWindow(), "cmdPrint"), Qt::LeftButton);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible())
+                return report;
+        }
+        qWarning("no report window");
+        return nullptr;
+    }
+
+    bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
+
+    const QStringList reading_ = {"Zoë", "August", "1", "1980", "Bob", "April", "2", "1979"};
+    const QStringList preset_ = {"Pre", "May", "5", "1950", "Pal", "June", "6", "1960"};
+
+private slots:
+    void init() {
+        setPlatform(&platform_);
+        platform_ = RecordingPlatform();
+        program().Reset();
+        CurrentReading() = Reading{};
+    }
+    void cleanup() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmSave*>(window) && window->isVisible())
+                window->close();
+        }
+        program().Reset();
+    }
+
+    void saveWritesTheReadingsEntries_data() {
+        QTest::addColumn<QString>("answer");   // the path chosen, "" for cancel
+        QTest::addColumn<QString>("existing"); // a file there before the save
+        QTest::addColumn<bool>("writes");
+        const struct {
+            const char* row;
+            const char* answer;
+            const char* existing;
+            bool writes;
+        } cases[] = {{"new file", "reading.qnl", "", true},
+                     {"onto an existing file", "reading.qnl", "reading.qnl", true},
+                     {"cancelled", "", "", false},
+                     {"folder is a file", "plain/reading.qnl", "plain", false}};
+        for (const auto& c : cases)
+            QTest::newRow(c.row) << QString::fromUtf8(c.answer) << QString::fromUtf8(c.existing)
+                                 << c.writes;
+    }
+    void saveWritesTheReadingsEntries() {
+        QFETCH(QString, answer);
+        QFETCH(QString, existing);
+        QFETCH(bool, writes);
+        QTemporaryDir dir;
+        const QByteArray old(200, 'q');
+        if (!existing.isEmpty())
+            QVERIFY(WriteAll(dir.filePath(existing), old));
+        enter(input(), reading_);
+        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        QVERIFY(program().resultWindow());
+        QCOMPARE(Entries(CurrentReading()), reading_);
+        frmSave* report = openReport();
+        QVERIFY(report);
+
+        if (!answer.isEmpty())
+            platform_.saveFileAnswers.push_back(dir.filePath(answer));
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(platform_.fileDialogTitles, QStringList{"Save Your Quenlow Result ...."});
+        QCOMPARE(platform_.fileDialogFilters, QStringList{"Rich Text Format (*.qnl)"});
+        QVERIFY(platform_.messages.isEmpty());
+        QVERIFY(report->isVisible());
+        QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (writes) {
+            QCOMPARE(ReadAll(dir.filePath(answer)),
+                     QByteArray::fromStdString(EncodeSavedReading(CurrentReading())));
+            QCOMPARE(files, QStringList{"reading.qnl"});
+        } else {
+            QCOMPARE(files, existing.isEmpty() ? QStringList{} : QStringList{existing});
+            if (!existing.isEmpty())
+                QCOMPARE(ReadAll(dir.filePath(existing)), old);
+        }
+    }
+
+    void savedReadingOpensToTheSameReading() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trip.qnl"));
+        enter(input(), reading_);
+        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        const Reading saved = CurrentReading();
+        platform_.saveFileAnswers.push_back(path);
+        frmSave* report = openReport();
+        QVERIFY(report);
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        report->close();
+
+        // The next run of the program opens it.
+        program().Reset();
+        CurrentReading() = Reading{};
+        QPointer<frmMain> window = input();
+        platform_.openFileAnswers.push_back(path);
+        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QCOMPARE(platform_.fileDialogTitles.last(), QStringLiteral("Select the source file"));
+        QCOMPARE(platform_.fileDialogFilters.last(), QStringLiteral("Quenlow (*.qnl)"));
+        QVERIFY(platform_.messages.isEmpty());
+        QVERIFY(CurrentReading() == saved);
+        QTRY_VERIFY(!window);
+        QVERIFY(!exitScreenShown());
+        frmTravelAstrology* result = program().resultWindow();
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+                 QStringLiteral("Travel Compatibility of Leo and Aries"));
+    }
+
+    void openFillsTheFieldsAndRequestsTheReading_data() {
+        QTest::addColumn<QString>("fileName"); // the path chosen, "" for cancel
+        QTest::addColumn<int>("kind");         // what is there
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("fields"); // the fields afterwards, or the reading's entries
+        struct Case {
+            const char* row;
+            const char* fileName;
+            Kind kind;
+            QStringList lines;
+            const char* message;
+            bool opens;
+            QStringList fields;
+        };
+        const QStringList noName = {"", "May", "5", "1950", "", "June", "6", "1960"};
+        const Case cases[] = {
+            {"cancelled", "", Nothing, {}, "", false, preset_},
+            {"name in capitals", "READING.QNL", File, reading_, "Please Check The File.", false,
+             preset_},
+            {"qnl without a dot", "readingxqnl", File, reading_, "", true, reading_},
+            {"more than eight lines", "long.qnl", File, reading_ + QStringList{"Eve", "May", "9"},
+             "", true, reading_},
+            {"values not in the lists",
+             "odd.qnl",
+             File,
+             {"Zoë", "Smarch", "1", "1980", "Bob", "April", "32", "1979"},
+             "",
+             true,
+             {"Zoë", "May", "1", "1980", "Bob", "April", "6", "1979"}},
+            {"short, without the user's name",
+             "short.qnl",
+             File,
+             {"", "March", "30", "1990", "Cy"},
+             "Please enter your name",
+             false,
+             {"", "March", "30", "1990", "Cy", "June", "6", "1960"}},
+            {"missing file", "absent.qnl", Nothing, {}, "Please enter your name", false, noName},
+            {"unreadable", "folder.qnl", Folder, {}, "Please enter your name", false, noName}};
+        for (const Case& c : cases)
+            QTest::newRow(c.row) << QString::fromUtf8(c.fileName) << int(c.kind) << c.lines
+                                 << QString::fromUtf8(c.message) << c.opens << c.fields;
+    }
+    void openFillsTheFieldsAndRequestsTheReading() {
+        QFETCH(QString, fileName);
+        QFETCH(int, kind);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        QFETCH(bool, opens);
+        QFETCH(QStringList, fields);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName);
+        if (kind == File)
+            QVERIFY(WriteAll(path, SavedLines(lines)));
+        else if (kind == Folder)
+            QVERIFY(QDir(dir.path()).mkdir(fileName));
+        QPointer<frmMain> window = input();
+        enter(window, preset_);
+
+        if (!fileName.isEmpty())
+            platform_.openFileAnswers.push_back(path);
+        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QCOMPARE(platform_.fileDialogTitles, QStringList{"Select the source file"});
+        QCOMPARE(platform_.fileDialogFilters, QStringList{"Quenlow (*.qnl)"});
+        QCOMPARE(platform_.messageTexts(),
+                 message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
+        QVERIFY(!exitScreenShown());
+        if (opens) {
+            QCOMPARE(Entries(CurrentReading()), fields);
+            QTRY_VERIFY(!window);
+            QVERIFY(program().resultWindow() && program().resultWindow()->isVisible());
+            return;
+        }
+        QVERIFY(CurrentReading() == Reading{});
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(shownFields(window), fields);
+        if (!message.isEmpty() && fields[0].isEmpty())
+            QCOMPARE(QApplication::focusWidget(), find(window, "txtName"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SavedReadingFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SavedReadingFlowTest.moc"

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Installs Quenlow into a temporary folder and checks what a desktop gets: the program, its
+# desktop entry, metainfo, icons and the saved reading type, each accepted by the desktop's own
+# tools; then builds the Debian package and checks its files and fields.
+#   install_test.sh <build folder> [cmake] [cpack]
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+cmake=${2:-cmake}
+cpack=${3:-cpack}
+id=example.quenlow.Quenlow
+
+for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime mimetype dpkg-deb \
+  dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Installed files.
+DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
+share="$work/root/usr/share"
+expected=(
+  usr/bin/quenlow
+  "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/mime/packages/$id.xml"
+  "usr/share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$work/root/$file" ] || fail "not installed: $file"
+done
+[ -x "$work/root/usr/bin/quenlow" ] || fail "usr/bin/quenlow is not executable"
+for size in 16 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -f "$png" ] || continue
+  # The PNG header holds the width and height as 4-byte numbers from byte 16 on.
+  dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+  [ "$dims" = "${size}x$size" ] || fail "icon in ${size}x$size/ is $dims"
+done
+
+desktop="$share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
+for line in "Exec=quenlow %f" "Icon=$id" "MimeType=application/x-quenlow-reading;" "Name=Quenlow"; do
+  grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
+done
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "appstreamcli refuses the metainfo"; }
+
+# The saved reading type, as a file manager sees it once the MIME database knows the package.
+update-mime-database "$share/mime" >/dev/null 2>&1
+printf 'Ann\r\n' >"$work/some.qnl"
+printf 'Ann\r\n' >"$work/some.txt"
+mime_of() {
+  env -u XDG_CURRENT_DESKTOP -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$share:/usr/share" xdg-mime query filetype "$1"
+}
+type=$(mime_of "$work/some.qnl")
+[ "$type" = application/x-quenlow-reading ] || fail "some.qnl is '$type'"
+type=$(mime_of "$work/some.txt")
+[ "$type" = text/plain ] || fail "some.txt is '$type'"
+
+# The Debian package.
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(find "$work/package" -maxdepth 1 -name 'quenlow_*.deb' | head -n 1)
+if [ -z "$deb" ]; then
+  fail "no quenlow_*.deb"
+else
+  echo "package: $(basename "$deb")"
+  [ "$(basename "$deb")" = "quenlow_1.10_$(dpkg --print-architecture).deb" ] ||
+    fail "package file is $(basename "$deb")"
+  dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||' >"$work/contents"
+  for file in "${expected[@]}"; do
+    grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
+  done
+  [ "$(dpkg-deb -f "$deb" Package)" = quenlow ] || fail "package name"
+  [ "$(dpkg-deb -f "$deb" Version)" = 1.10 ] || fail "package version"
+  [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
+  [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+  [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  for library in libqt6widgets6 libqt6printsupport6 libc6; do
+    [[ $depends == *"$library "* ]] || fail "Depends lacks $library"
+  done
+fi
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all install checks passed"
