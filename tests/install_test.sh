@@ -30,6 +30,7 @@ expected=(
   usr/bin/quenlow
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/doc/quenlow/copyright"
   "usr/share/mime/packages/$id.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )

@@ -1,13 +1,12 @@
 #include "InputWindow.h"
 
-#include "AboutWindow.h"
 #include "Calendar.h"
 #include "LinkLabel.h"
+#include "Menus.h"
 #include "Platform.h"
 #include "Program.h"
 #include "Promotions.h"
 #include "SavedReadingFile.h"
-#include "WebPages.h"
 #include "WindowStyle.h"
 
 #include <QCloseEvent>
@@ -146,33 +145,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setTabOrder(cmdProceed, cmdOpen);
 
     // Menus.
-    auto addAction = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addAction(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addAction(help, "mnuOnline", QStringLiteral("&Online Help"), [] { OpenWebPage(Page::Help); });
-    addAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"),
-              [] { OpenWebPage(Page::Home); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    addAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
-              [] { OpenWebPage(Page::Download); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    addAction(help, "mnuAbout", QStringLiteral("&About Software"),
-              [this] { ShowAboutWindow(this); });
-    QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { OpenWebPage(Page::Donate); });
-    // Never offered: nothing in the program switches it on.
-    QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setEnabled(false);
-    makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { OpenWebPage(Page::FullyBranded); });
+    connect(AddMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            [this] { close(); });
+    AddWebMenus(this);
 
     SetUpWindow(this, "frmMain", 660, 360, PinkBackground);
     Form_Load();

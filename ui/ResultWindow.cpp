@@ -1,13 +1,12 @@
 #include "ResultWindow.h"
 
-#include "AboutWindow.h"
 #include "LinkLabel.h"
+#include "Menus.h"
 #include "PairTable.h"
 #include "Platform.h"
 #include "Program.h"
 #include "Promotions.h"
 #include "ReportWindow.h"
-#include "WebPages.h"
 #include "WindowStyle.h"
 
 #include <QCloseEvent>
@@ -95,36 +94,16 @@ frmTravelAstrology::frmTravelAstrology(QWidget* parent) : QMainWindow(parent) {
     connect(tabs_, &QTabBar::currentChanged, this, &frmTravelAstrology::Tabs_Click);
 
     // Menus.
-    auto addAction = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addAction(file, "mnuPrint", QStringLiteral("&Print"), &frmTravelAstrology::cmdPrint_Click);
+    connect(AddMenuAction(file, "mnuPrint", QStringLiteral("&Print")), &QAction::triggered, this,
+            &frmTravelAstrology::cmdPrint_Click);
     file->addSeparator();
-    addAction(file, "mnuBack", QStringLiteral("&Back"), &frmTravelAstrology::cmdBack_Click);
+    connect(AddMenuAction(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
+            &frmTravelAstrology::cmdBack_Click);
     file->addSeparator();
-    addAction(file, "mnuExit", QStringLiteral("E&xit"), &frmTravelAstrology::cmdExit_Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addAction(help, "mnuOnline", QStringLiteral("&Online Help"), [] { OpenWebPage(Page::Help); });
-    addAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"),
-              [] { OpenWebPage(Page::Home); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    addAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
-              [] { OpenWebPage(Page::Download); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    addAction(help, "mnuAbout", QStringLiteral("&About Software"),
-              [this] { ShowAboutWindow(this); });
-    QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { OpenWebPage(Page::Donate); });
-    QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setEnabled(false);
-    makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { OpenWebPage(Page::FullyBranded); });
+    connect(AddMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &frmTravelAstrology::cmdExit_Click);
+    AddWebMenus(this);
 
     SetUpWindow(this, "frmTravelAstrology", WindowWidth, WindowHeight, PinkBackground);
     Form_Load();
