@@ -134,7 +134,10 @@ bool QtPlatform::anotherCopyRunning() {
                                             display + QStringLiteral(".lock"));
     // A lock left by a copy that crashed or was killed is stale at once: its process is gone.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    // A lock file that names no process (a copy killed between creating and filling it) is
+    // removed too, unless a running copy holds it: its own file lock keeps it.
+    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError &&
+                             lock->removeStaleLockFile() && lock->tryLock(0))) {
         instanceLock_ = std::move(lock);
         return false;
     }

@@ -11,7 +11,9 @@ bool WriteSavedReading(const QString& path, const Reading& reading) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    // A small file stays in the write buffer until flushed; commit() does not see a flush that
+    // fails (a full disk), so the flush is checked here, before the file replaces the old one.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -32,33 +32,34 @@ QString ReminderDateKey() {
     return Shifted(QStringLiteral("Duration"));
 }
 
-// The user's short date format with the year widened to four digits, so that the text reads
+// The locale's short date format with the year widened to four digits, so that the text reads
 // back as the same date.
-QString ShortDateFormat() {
+QString ShortDateFormat(const QLocale& locale) {
     static const QRegularExpression years(QStringLiteral("y+"));
-    return QLocale::system()
-        .dateFormat(QLocale::ShortFormat)
-        .replace(years, QStringLiteral("yyyy"));
+    return locale.dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
 }
 
-// The noted date as text: the short date, or the ISO form where the short date would not
-// survive the store's single-byte code page (digits or month names outside it).
-QString DateText(const QDate& date) {
-    const QString text = QLocale::system().toString(date, ShortDateFormat());
+} // namespace
+
+QString ReminderDateText(const QDate& date, const QLocale& locale) {
+    const QString format = ShortDateFormat(locale);
+    const QString text = locale.toString(date, format);
     const QString stored = QString::fromStdString(FromCodePage(ToCodePage(text.toStdString())));
-    if (stored == text && QLocale::system().toDate(text, ShortDateFormat()) == date)
+    if (stored == text && locale.toDate(text, format) == date)
         return text;
     return date.toString(IsoDateFormat);
 }
 
-QDate DateFromText(const QString& text) {
-    const QDate date = QLocale::system().toDate(text, ShortDateFormat());
+QDate ReadReminderDate(const QString& text, const QLocale& locale) {
+    const QDate date = locale.toDate(text, ShortDateFormat(locale));
     return date.isValid() ? date : QDate::fromString(text, IsoDateFormat);
 }
 
+namespace {
+
 bool NoteToday() {
     return platform().writeSetting(ApplicationName(), SettingsSection, ReminderDateKey(),
-                                   Shifted(DateText(platform().today())));
+                                   Shifted(ReminderDateText(platform().today())));
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void RunUpdateReminder() {
         NoteToday();
         return;
     }
-    const QDate date = DateFromText(noted);
+    const QDate date = ReadReminderDate(noted);
     if (!date.isValid())
         return;
     const qint64 days = platform().today().daysTo(date);

@@ -1,0 +1,74 @@
+// Any bytes as a saved reading file. The reader gives eight entries of valid UTF-8, each at most
+// 64 KiB of code page bytes; it gives the same entries whatever chunks the bytes arrive in, the
+// same as a plain split of the whole input into lines, and a reading saved from those entries
+// reads back as the same entries.
+#include "FuzzCheck.h"
+#include "SavedReading.h"
+#include "Shift.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace quenlow;
+using quenlow::fuzz::IsValidUtf8;
+
+namespace {
+
+// The file's lines the simplest way: split at CR LF, lone CR or lone LF; keep eight.
+SavedEntries SplitLines(std::string_view bytes) {
+    SavedEntries lines;
+    std::size_t i = 0;
+    for (std::size_t line = 0; line < SavedLineCount && i < bytes.size(); ++line) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", i), bytes.size());
+        lines[line] = std::string(bytes.substr(i, std::min(end - i, MaxSavedLineBytes)));
+        i = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && i < bytes.size() && bytes[i] == '\n')
+            ++i;
+    }
+    for (std::string& line : lines)
+        line = FromCodePage(DecodeShift(line));
+    return lines;
+}
+
+Reading ReadingOf(const SavedEntries& e) {
+    Reading reading;
+    reading.person1 = {.name = e[0], .day = e[2], .month = e[1], .year = e[3]};
+    reading.person2 = {.name = e[4], .day = e[6], .month = e[5], .year = e[7]};
+    return reading;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const SavedEntries entries = ParseSavedReading(bytes);
+    for (const std::string& entry : entries) {
+        FUZZ_CHECK(entry.size() <= 3 * MaxSavedLineBytes);
+        FUZZ_CHECK(IsValidUtf8(entry));
+    }
+    FUZZ_CHECK(entries == SplitLines(bytes));
+
+    // The same bytes from a byte source, in chunks whose sizes the input itself chooses, so
+    // that line ends fall across chunk borders.
+    std::size_t offset = 0;
+    std::size_t calls = 0;
+    const SavedEntries chunked = ParseSavedReading([&](char* buffer, std::size_t room) {
+        FUZZ_CHECK(room > 0);
+        if (offset >= size)
+            return std::size_t{0};
+        const std::size_t want = 1 + data[(calls++ * 7) % size] % 19;
+        const std::size_t n = std::min({want, room, size - offset});
+        std::copy_n(bytes.data() + offset, n, buffer);
+        offset += n;
+        return n;
+    });
+    FUZZ_CHECK(chunked == entries);
+
+    // Saving what was read and reading it again: characters outside the code page become
+    // "?", and after that the entries stay as they are.
+    const SavedEntries again = ParseSavedReading(EncodeSavedReading(ReadingOf(entries)));
+    for (std::size_t k = 0; k < SavedLineCount; ++k)
+        FUZZ_CHECK(again[k] == FromCodePage(ToCodePage(entries[k])));
+    FUZZ_CHECK(ParseSavedReading(EncodeSavedReading(ReadingOf(again))) == again);
+    return 0;
+}

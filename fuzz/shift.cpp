@@ -1,0 +1,65 @@
+// The character shift and the code page conversion on any bytes: they never fail, the shift
+// undoes itself for every byte it keeps, and the code page conversion gives back every text
+// the code page can hold.
+#include "Shift.h"
+#include "FuzzCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace quenlow;
+using quenlow::fuzz::IsValidUtf8;
+
+namespace {
+
+std::string Without(std::string_view bytes, bool (*dropped)(unsigned char)) {
+    std::string kept;
+    for (const char c : bytes) {
+        if (!dropped(static_cast<unsigned char>(c)))
+            kept.push_back(c);
+    }
+    return kept;
+}
+
+bool AboveShiftRange(unsigned char c) {
+    return c > 255 - ShiftOffset;
+}
+bool BelowShiftRange(unsigned char c) {
+    return c < ShiftOffset;
+}
+
+// The five Windows-1252 codes that stand for no character.
+bool Unassigned(unsigned char c) {
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // decode(encode(x)) == x for every byte that fits, and the others are dropped.
+    const std::string encoded = EncodeShift(bytes);
+    FUZZ_CHECK(std::ranges::none_of(
+        encoded, [](char c) { return BelowShiftRange(static_cast<unsigned char>(c)); }));
+    FUZZ_CHECK(DecodeShift(encoded) == Without(bytes, AboveShiftRange));
+    const std::string decoded = DecodeShift(bytes);
+    FUZZ_CHECK(EncodeShift(decoded) == Without(bytes, BelowShiftRange));
+
+    // Code page bytes to UTF-8 and back: every assigned code comes back, the others as "?".
+    const std::string text = FromCodePage(bytes);
+    FUZZ_CHECK(IsValidUtf8(text));
+    std::string expected(bytes);
+    std::ranges::replace_if(
+        expected, [](char c) { return Unassigned(static_cast<unsigned char>(c)); }, '?');
+    FUZZ_CHECK(ToCodePage(text) == expected);
+    FUZZ_CHECK(FromCodePage(ToCodePage(FromCodePage(expected))) == FromCodePage(expected));
+
+    // The bytes as UTF-8 text (valid or not): one code page byte at most per input byte; valid
+    // text that the code page can hold comes back unchanged.
+    const std::string single = ToCodePage(bytes);
+    FUZZ_CHECK(single.size() <= bytes.size());
+    if (IsValidUtf8(bytes) && single.find('?') == std::string::npos)
+        FUZZ_CHECK(FromCodePage(single) == bytes);
+    return 0;
+}

@@ -1,0 +1,97 @@
+// A small program that the fault tests start, kill and watch. Modes:
+//   save-loop PATH        saves the two readings of FaultReadings() over PATH, one after the
+//                         other, forever; prints "ready" after the first save
+//   instance [--hold]     asks the real platform whether another copy runs; prints "another" or
+//                         "first", and with --hold keeps running as the first copy
+//   start                 the program's real start on the real platform, except that a question
+//                         is answered by $FAULT_ANSWER ("yes" or no) and printed, and an address to
+//                         open is printed; prints "started" when the input window is up
+//   clipboard-owner TEXT  puts TEXT on the clipboard and keeps running as its owner
+#include "FaultSupport.h"
+#include "InputWindow.h"
+#include "Program.h"
+#include "QtPlatform.h"
+#include "SavedReadingFile.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace quenlow;
+
+namespace {
+
+void Say(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// The real platform, less the two things that would leave the process: the modal question
+// and the browser.
+class AnsweringPlatform : public QtPlatform {
+public:
+    MessageAnswer showMessage(QWidget*, const QString& text, MessageIcon,
+                              MessageButtons buttons) override {
+        std::printf("question: %s\n", qPrintable(QString(text).replace(QChar(13), u'|')));
+        std::fflush(stdout);
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return qgetenv("FAULT_ANSWER") == "yes" ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    void openAddress(const QString& address) override {
+        std::printf("open: %s\n", qPrintable(address));
+        std::fflush(stdout);
+    }
+};
+
+int SaveLoop(const QString& path) {
+    const std::array<Reading, 2> readings = FaultReadings();
+    for (long i = 0;; ++i) {
+        if (!WriteSavedReading(path, readings[(i + 1) % 2]))
+            return 2;
+        if (i == 0)
+            Say("ready");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("save-loop") && argc == 3)
+        return SaveLoop(QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("instance")) {
+        QCoreApplication app(argc, argv);
+        QtPlatform platform;
+        const bool another = platform.anotherCopyRunning();
+        Say(another ? "another" : "first");
+        if (!another && argc > 2 && QByteArray(argv[2]) == "--hold") {
+            for (;;)
+                pause();
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("start")) {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        AnsweringPlatform platform;
+        setPlatform(&platform);
+        if (!Program::instance().StartProgram())
+            return 3;
+        if (!Program::instance().inputWindow() || !Program::instance().inputWindow()->isVisible())
+            return 4;
+        Say("started");
+        Program::instance().Reset();
+        return 0;
+    }
+    if (mode == QLatin1String("clipboard-owner") && argc == 3) {
+        QApplication app(argc, argv);
+        QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(argv[2]));
+        Say("owned");
+        return QApplication::exec();
+    }
+    std::fprintf(stderr, "unknown mode\n");
+    return 1;
+}

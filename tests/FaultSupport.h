@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Reading.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <array>
+#include <string>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace quenlow {
+
+// The two readings that the save loop writes in turn: long names, so that a save takes long
+// enough for kills to land inside it.
+inline std::array<Reading, 2> FaultReadings() {
+    std::array<Reading, 2> readings;
+    readings[0].person1 = {std::string(30000, 'A'), "1", "August", "1990"};
+    readings[0].person2 = {std::string(30000, 'B'), "2", "April", "1985"};
+    readings[1].person1 = {std::string(29000, 'C'), "31", "December", "2050"};
+    readings[1].person2 = {std::string(31000, 'D'), "1", "January", "1900"};
+    return readings;
+}
+
+// Waits for the helper's next line of output; "" when none comes.
+inline QString NextLine(QProcess& process, int timeoutMs = 30000) {
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(timeoutMs))
+            return {};
+    }
+    return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+// Gives the process (called first in main(), before any thread starts) mounts of its own, so
+// that the small file systems a test mounts vanish with it. False where mounting is not
+// permitted.
+inline bool EnterPrivateMountNamespace() {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A small empty file system mounted over a folder for the life of the object.
+class TmpfsMount {
+public:
+    TmpfsMount() = default;
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+    ~TmpfsMount() {
+        if (!path_.isEmpty())
+            umount2(path_.toLocal8Bit().constData(), MNT_DETACH);
+    }
+
+    // False where mounting is not permitted.
+    bool mount(const QString& path, int kib) {
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+        if (::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) != 0)
+            return false;
+        path_ = path;
+        return true;
+    }
+    bool makeReadOnly() {
+        return ::mount("none", path_.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+
+private:
+    QString path_;
+};
+
+} // namespace quenlow

@@ -1,0 +1,140 @@
+// The program killed (SIGKILL) at random moments: while it saves over an existing reading, the
+// file stays the old reading or the new one, whole; and a killed copy never blocks the next
+// start of the program.
+#include "FaultSupport.h"
+#include "SavedReading.h"
+#include "SavedReadingFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <thread>
+
+using namespace quenlow;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+SavedEntries EntriesOf(const Reading& r) {
+    return {r.person1.name, r.person1.month, r.person1.day, r.person1.year,
+            r.person2.name, r.person2.month, r.person2.day, r.person2.year};
+}
+
+void Kill(QProcess& process) {
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished();
+}
+
+} // namespace
+
+class KillTest : public QObject {
+    Q_OBJECT
+
+    const quint32 seed_ = QRandomGenerator::global()->generate();
+    QRandomGenerator random_{seed_};
+
+    // A helper in instance mode: what the real platform answers on its start.
+    QString startCopy(const QProcessEnvironment& env, QProcess& process, bool hold) {
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(FAULT_HELPER),
+                      hold ? QStringList{"instance", "--hold"} : QStringList{"instance"});
+        const QString answer = NextLine(process);
+        if (!hold)
+            process.waitForFinished();
+        return answer;
+    }
+
+private slots:
+    void initTestCase() { qInfo("random seed %u", seed_); }
+
+    void aSaveKilledAtAnyMomentLeavesTheOldOrTheNewReadingWhole() {
+        const int kills = 200;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reading.qnl"));
+        const std::array<Reading, 2> readings = FaultReadings();
+        const std::array<QByteArray, 2> whole = {
+            QByteArray::fromStdString(EncodeSavedReading(readings[0])),
+            QByteArray::fromStdString(EncodeSavedReading(readings[1]))};
+        QVERIFY(WriteSavedReading(path, readings[0]));
+
+        std::array<int, 2> found = {0, 0};
+        for (int i = 0; i < kills; ++i) {
+            QProcess saver;
+            saver.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("save-loop"), path});
+            QCOMPARE(NextLine(saver), QStringLiteral("ready"));
+            std::this_thread::sleep_for(std::chrono::microseconds(random_.bounded(5000)));
+            Kill(saver);
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+            const QByteArray bytes = ReadAll(path);
+            const int which = bytes == whole[0] ? 0 : bytes == whole[1] ? 1 : -1;
+            QVERIFY2(which >= 0, qPrintable(QStringLiteral("kill %1 left %2 bytes: %3...")
+                                                .arg(i)
+                                                .arg(bytes.size())
+                                                .arg(QString::fromLatin1(bytes.left(16)))));
+            QCOMPARE(ReadSavedReading(path), EntriesOf(readings[which]));
+            ++found[which];
+        }
+        qInfo("%d kills while saving: the file held the first reading %d times, the second %d "
+              "times, never anything else; %lld other files left in the folder",
+              kills, found[0], found[1],
+              static_cast<long long>(QDir(dir.path()).entryList(QDir::Files).size() - 1));
+    }
+
+    void aKilledCopyNeverBlocksTheNextStart() {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":42"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+        // While the first copy runs, a second is refused; once it is killed, its lock file is
+        // left behind, and the next start is not refused.
+        QProcess first;
+        QCOMPARE(startCopy(env, first, true), QStringLiteral("first"));
+        QProcess second;
+        QCOMPARE(startCopy(env, second, false), QStringLiteral("another"));
+        Kill(first);
+        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files), QStringList{"fault_helper-_42.lock"});
+        QProcess next;
+        QCOMPARE(startCopy(env, next, false), QStringLiteral("first"));
+
+        // A copy killed between creating its lock file and writing into it leaves it empty.
+        const QString lockPath = runtime.filePath(QStringLiteral("fault_helper-_42.lock"));
+        QFile empty(lockPath);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QProcess afterEmpty;
+        QCOMPARE(startCopy(env, afterEmpty, false), QStringLiteral("first"));
+
+        // Killed at random moments of its start.
+        const int kills = 50;
+        for (int i = 0; i < kills; ++i) {
+            QProcess victim;
+            victim.setProcessEnvironment(env);
+            victim.start(QStringLiteral(FAULT_HELPER), {"instance", "--hold"});
+            QVERIFY(victim.waitForStarted());
+            std::this_thread::sleep_for(std::chrono::microseconds(random_.bounded(60000)));
+            Kill(victim);
+            QProcess probe;
+            QCOMPARE(startCopy(env, probe, false), QStringLiteral("first"));
+        }
+        qInfo("%d copies killed at random moments of their start; no next start was refused",
+              kills);
+    }
+};
+
+QTEST_GUILESS_MAIN(KillTest)
+#include "KillTest.moc"
