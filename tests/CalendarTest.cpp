@@ -26,12 +26,18 @@ TEST(Calendar, EveryMonthBoundaryOnBothSides) {
         const char* earlier;
     };
     const Case cases[] = {
-        {"January", 20, "Aquarius", "Capricorn"}, {"February", 19, "Pisces", "Aquarius"},
-        {"March", 21, "Aries", "Pisces"},         {"April", 21, "Taurus", "Aries"},
-        {"May", 21, "Gemini", "Taurus"},          {"June", 21, "Cancer", "Gemini"},
-        {"July", 21, "Leo", "Cancer"},            {"August", 21, "Virgo", "Leo"},
-        {"September", 21, "Libra", "Virgo"},      {"October", 21, "Scorpio", "Libra"},
-        {"November", 21, "Sagittarius", "Scorpio"}, {"December", 21, "Capricorn", "Sagittarius"},
+        {"January", 20, "Aquarius", "Capricorn"},
+        {"February", 19, "Pisces", "Aquarius"},
+        {"March", 21, "Aries", "Pisces"},
+        {"April", 21, "Taurus", "Aries"},
+        {"May", 21, "Gemini", "Taurus"},
+        {"June", 21, "Cancer", "Gemini"},
+        {"July", 21, "Leo", "Cancer"},
+        {"August", 21, "Virgo", "Leo"},
+        {"September", 21, "Libra", "Virgo"},
+        {"October", 21, "Scorpio", "Libra"},
+        {"November", 21, "Sagittarius", "Scorpio"},
+        {"December", 21, "Capricorn", "Sagittarius"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);

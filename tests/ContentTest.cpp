@@ -17,7 +17,8 @@ struct Size {
 };
 
 // Checks a prose text's length (within 10% of its figure and inside its range) and form.
-void ExpectProse(std::string_view text, Size size, bool lineBreaksAllowed, const std::string& what) {
+void ExpectProse(std::string_view text, Size size, bool lineBreaksAllowed,
+                 const std::string& what) {
     SCOPED_TRACE(what);
     const int length = static_cast<int>(text.size());
     EXPECT_GE(length, size.low);

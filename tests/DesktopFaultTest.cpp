@@ -2,6 +2,7 @@
 // printer, the clipboard owned by another program. Each action stays silent, and the window
 // stays usable.
 #include "FaultSupport.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "QtPlatform.h"
@@ -64,24 +65,17 @@ class DesktopFaultTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     frmTravelAstrology* read() {
         program().StartProgram();
         frmMain* input = program().inputWindow();
-        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         return program().resultWindow();
     }
 
     frmSave* openReport(frmTravelAstrology* result) {
-        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<frmSave*>(w); report && report->isVisible())
                 return report;
@@ -91,7 +85,7 @@ class DesktopFaultTest : public QObject {
 
     // The report still answers: a press on its footer address is taken as a link press.
     bool reportAnswers(frmSave* report) {
-        auto* area = find<ReportArea>(report, "RTB");
+        auto* area = Find<ReportArea>(report, "RTB");
         const int before = realPlatform->addressesOpened;
         const int at = static_cast<int>(
             area->document()->toPlainText().lastIndexOf(QStringLiteral("www.quenlow.example")));
@@ -123,9 +117,9 @@ private slots:
         frmTravelAstrology* result = read();
         QVERIFY(result);
         for (const char* action : {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate"})
-            find<QAction>(result, action)->trigger();
-        QTest::mouseClick(find(result, "Label14"), Qt::LeftButton);
-        QTest::mouseClick(find(result, "lblFullBrand"), Qt::LeftButton);
+            Find<QAction>(result, action)->trigger();
+        QTest::mouseClick(Find(result, "Label14"), Qt::LeftButton);
+        QTest::mouseClick(Find(result, "lblFullBrand"), Qt::LeftButton);
         frmSave* report = openReport(result);
         QVERIFY(report);
         QVERIFY(reportAnswers(report));
@@ -135,7 +129,7 @@ private slots:
         QCOMPARE(OtherWindows({result, report}), QStringList{});
         report->close();
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
+        Find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
         QVERIFY(result->isVisible());
     }
 
@@ -143,9 +137,9 @@ private slots:
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a printer is set up here");
         frmSave* report = openReport(read());
         QVERIFY(report);
-        auto* area = find<ReportArea>(report, "RTB");
+        auto* area = Find<ReportArea>(report, "RTB");
         area->selectAll();
-        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(!area->textCursor().hasSelection());
         QCOMPARE(realPlatform->messages, QStringList{});
         QCOMPARE(OtherWindows({program().resultWindow(), report}), QStringList{});

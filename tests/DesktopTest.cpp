@@ -3,6 +3,7 @@
 // keyboard.
 #include "AboutWindow.h"
 #include "ExitWindow.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -109,12 +110,7 @@ class DesktopTest : public QObject {
     }
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        program().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() { program().Reset(); }
 
     void aSavedReadingOnTheCommandLineOpens_data() {

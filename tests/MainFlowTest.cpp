@@ -1,6 +1,7 @@
 // The program's main road: start, the input window, a reading, the result window, Back, and
 // the way out through the exit screen.
 #include "ExitWindow.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "PairTable.h"
 #include "Program.h"
@@ -27,13 +28,6 @@ class MainFlowTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     frmMain* start() {
         program().StartProgram();
         frmMain* input = program().inputWindow();
@@ -45,18 +39,18 @@ class MainFlowTest : public QObject {
 
     void enter(frmMain* input, const char* name, const char* month, const char* day,
                const char* name2, const char* month2, const char* day2) {
-        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QLatin1String(name));
-        find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
-        find<QComboBox>(input, "cboDate")->setCurrentText(QLatin1String(day));
-        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QLatin1String(name2));
-        find<QComboBox>(input, "cboMonth2")->setCurrentText(QLatin1String(month2));
-        find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QLatin1String(name));
+        Find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
+        Find<QComboBox>(input, "cboDate")->setCurrentText(QLatin1String(day));
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QLatin1String(name2));
+        Find<QComboBox>(input, "cboMonth2")->setCurrentText(QLatin1String(month2));
+        Find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
     }
 
     frmTravelAstrology* readLeoAndAries() {
         frmMain* input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
         return program().resultWindow();
     }
@@ -74,12 +68,7 @@ class MainFlowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        program().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() { program().Reset(); }
 
     void inputWindowOpensWithItsDefaults() {
@@ -87,23 +76,23 @@ private slots:
         QCOMPARE(input->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QVERIFY(input->isVisible());
         QCOMPARE(platform_.seeds, 1);
-        QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
-        QCOMPARE(find<QLineEdit>(input, "txtName2")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(input, "txtName")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(input, "txtName2")->text(), QString());
         for (const char* list : {"cboMonth", "cboMonth2"}) {
-            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("January"));
-            QCOMPARE(find<QComboBox>(input, list)->count(), 12);
-            QVERIFY(!find<QComboBox>(input, list)->isEditable());
+            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("January"));
+            QCOMPARE(Find<QComboBox>(input, list)->count(), 12);
+            QVERIFY(!Find<QComboBox>(input, list)->isEditable());
         }
         for (const char* list : {"cboDate", "cboDate2"})
-            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1"));
+            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("1"));
         for (const char* list : {"cboYear", "cboYear2"}) {
-            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1900"));
-            QCOMPARE(find<QComboBox>(input, list)->itemText(150), QStringLiteral("2050"));
+            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("1900"));
+            QCOMPARE(Find<QComboBox>(input, list)->itemText(150), QStringLiteral("2050"));
         }
-        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
-        QCOMPARE(find<QPushButton>(input, "cmdProceed")->text(),
+        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName"));
+        QCOMPARE(Find<QPushButton>(input, "cmdProceed")->text(),
                  QStringLiteral("&Get Our Travel Compatibility"));
-        QCOMPARE(find<QPushButton>(input, "cmdOpen")->text(),
+        QCOMPARE(Find<QPushButton>(input, "cmdOpen")->text(),
                  QStringLiteral("&Open Previously Saved Reading"));
         QCOMPARE(input->palette().color(QPalette::Window), QColor(252, 207, 219));
     }
@@ -118,26 +107,26 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
-        find(input, "txtName")->setFocus();
-        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClick(find(input, "txtName"), Qt::Key_Return);
+        Find(input, "txtName")->setFocus();
+        QTest::keyClicks(Find(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClick(Find(input, "txtName"), Qt::Key_Return);
         QVERIFY(platform_.messages.isEmpty());
         QVERIFY(!program().resultWindow());
     }
 
     void emptyNamesAreRefused() {
         frmMain* input = start();
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCOMPARE(platform_.messageTexts(), QStringList{"Please enter your name"});
         QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
+        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName"));
 
-        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
-        find(input, "cmdProceed")->setFocus();
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::keyClicks(Find(input, "txtName"), QStringLiteral("Ann"));
+        Find(input, "cmdProceed")->setFocus();
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCOMPARE(platform_.messageTexts().last(),
                  QStringLiteral("Please enter your companion's name"));
-        QCOMPARE(QApplication::focusWidget(), find(input, "txtName2"));
+        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName2"));
         QVERIFY(input->isVisible());
         QVERIFY(!program().resultWindow());
         QCOMPARE(CurrentReading(), Reading{});
@@ -147,7 +136,7 @@ private slots:
         QPointer<frmMain> input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
         const int clearsBefore = platform_.clipboardClears;
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QTRY_VERIFY(!input);
         frmTravelAstrology* result = program().resultWindow();
@@ -155,27 +144,27 @@ private slots:
         QVERIFY(!exitScreenShown());
         QCOMPARE(result->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
-        QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
-        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(Find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
-        QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblTravelCompatibility")->text(),
                  FromUtf8(PairTable[4].Text));
-        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_0")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_0")->text(),
                  QStringLiteral("Luxurious Trips\nStylish and Happening Spots"));
-        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_1")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_1")->text(),
                  QStringLiteral("Adventure Trips\nSafari Trips"));
-        QCOMPARE(find<QLabel>(result, "lblLuckyNumber_0")->text(), QStringLiteral("8 & 9"));
-        QCOMPARE(find<QLabel>(result, "lblCompatibility_0")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblLuckyNumber_0")->text(), QStringLiteral("8 & 9"));
+        QCOMPARE(Find<QLabel>(result, "lblCompatibility_0")->text(),
                  QStringLiteral("Aries & Sagittarius"));
-        QCOMPARE(find<QLabel>(result, "lblSunSign_0")->text(), QStringLiteral("Leo"));
-        QCOMPARE(find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
-        QCOMPARE(find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
-        QCOMPARE(find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
+        QCOMPARE(Find<QLabel>(result, "lblSunSign_0")->text(), QStringLiteral("Leo"));
+        QCOMPARE(Find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
+        QCOMPARE(Find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
+        QCOMPARE(Find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
                  SignPicture(5).toImage());
-        QCOMPARE(find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
+        QCOMPARE(Find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
                  SignPicture(1).toImage());
         QVERIFY(!SignPicture(5).isNull());
-        QCOMPARE(find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
+        QCOMPARE(Find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
                  FromUtf8(SignTable[0].PositiveTraits));
         // The stored form keeps the doubled ampersand.
         QCOMPARE(CurrentReading().profile1.LuckyNumber, "8 && 9");
@@ -185,61 +174,61 @@ private slots:
 
     void resultWindowStartsWithItsInitialCaptions() {
         frmTravelAstrology result;
-        QCOMPARE(find<QLabel>(&result, "lblRulingPlanet_0")->text(),
+        QCOMPARE(Find<QLabel>(&result, "lblRulingPlanet_0")->text(),
                  QStringLiteral("Rulling Planet"));
-        QCOMPARE(find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
-        QCOMPARE(find<QLabel>(&result, "lblSunSign_0")->text(), QStringLiteral("Element"));
-        QCOMPARE(find<QLabel>(&result, "lblKindOfTravel_1")->text(), QStringLiteral("Travel Kind"));
-        QCOMPARE(find<QLabel>(&result, "lblCaption_26")->text(),
+        QCOMPARE(Find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
+        QCOMPARE(Find<QLabel>(&result, "lblSunSign_0")->text(), QStringLiteral("Element"));
+        QCOMPARE(Find<QLabel>(&result, "lblKindOfTravel_1")->text(), QStringLiteral("Travel Kind"));
+        QCOMPARE(Find<QLabel>(&result, "lblCaption_26")->text(),
                  QStringLiteral("Your Partner's Travel Profile"));
-        QCOMPARE(find<QLabel>(&result, "lblTravelCompatibility")->text(),
+        QCOMPARE(Find<QLabel>(&result, "lblTravelCompatibility")->text(),
                  FromUtf8(PairTable[69].Text));
-        QCOMPARE(find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
+        QCOMPARE(Find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
                  SignPicture(11).toImage());
-        QCOMPARE(find<QLabel>(&result, "lblFamousPersons_0")->text(),
+        QCOMPARE(Find<QLabel>(&result, "lblFamousPersons_0")->text(),
                  FromUtf8(SignTable[8].FamousPersons));
-        QCOMPARE(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
-        QVERIFY(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
+        QCOMPARE(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
+        QVERIFY(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
     }
 
     void tabsBringTheirPageToTheFront() {
         frmTravelAstrology* result = readLeoAndAries();
-        auto* tabs = find<QTabBar>(result, "Tabs");
+        auto* tabs = Find<QTabBar>(result, "Tabs");
         QCOMPARE(tabs->tabText(2), QStringLiteral("Your Companion's Sun Sign Profile"));
         const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
         for (int tab : {1, 2, 0, 2}) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
             QCOMPARE(frontPage(result), QLatin1String(pages[tab]));
-            QVERIFY(find(result, pages[(tab + 1) % 3])->isVisible());
+            QVERIFY(Find(result, pages[(tab + 1) % 3])->isVisible());
         }
-        QCOMPARE(find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
-        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
+        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
     }
 
     void backGivesAFreshInputWindowAndALaterReadingStartsOnTabOne() {
         QPointer<frmTravelAstrology> result = readLeoAndAries();
         for (const char* way : {"cmdBack", "mnuBack"}) {
-            find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
+            Find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
             const std::string lastName = CurrentReading().person1.name;
             if (QLatin1String(way) == QLatin1String("cmdBack"))
-                QTest::mouseClick(find<QPushButton>(result, way), Qt::LeftButton);
+                QTest::mouseClick(Find<QPushButton>(result, way), Qt::LeftButton);
             else
                 result->findChild<QAction*>(QLatin1String(way))->trigger();
             QTRY_VERIFY(!result);
             QVERIFY(!exitScreenShown());
             frmMain* input = program().inputWindow();
             QVERIFY(input && input->isVisible());
-            QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
-            QCOMPARE(find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
+            QCOMPARE(Find<QLineEdit>(input, "txtName")->text(), QString());
+            QCOMPARE(Find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
             QCOMPARE(CurrentReading().person1.name, lastName);
             enter(input, "Cy", "March", "30", "Di", "May", "30");
-            QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
             result = program().resultWindow();
             QVERIFY(result);
-            QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+            QCOMPARE(Find<QTabBar>(result, "Tabs")->currentIndex(), 0);
             QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
-            QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+            QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                      QStringLiteral("Travel Compatibility of Aries and Gemini"));
         }
     }
@@ -317,7 +306,7 @@ private slots:
             }
             for (const Link& link : labels) {
                 platform_.openedAddresses.clear();
-                QTest::mouseClick(find(window, link.control), Qt::LeftButton);
+                QTest::mouseClick(Find(window, link.control), Qt::LeftButton);
                 QCOMPARE(platform_.openedAddresses,
                          QStringList{QString::fromStdString(PageAddress(link.page))});
             }
@@ -330,9 +319,9 @@ private slots:
 
     void textBoxesEmptyTheClipboardOnMouseMoves() {
         frmTravelAstrology* result = readLeoAndAries();
-        find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
+        Find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
         for (const char* box : {"txtPositiveTraits_0", "txtNegativeTraits_0"}) {
-            QWidget* viewport = find<QPlainTextEdit>(result, box)->viewport();
+            QWidget* viewport = Find<QPlainTextEdit>(result, box)->viewport();
             const int before = platform_.clipboardClears;
             QTest::mouseMove(viewport, QPoint(10, 10));
             QTest::mouseMove(viewport, QPoint(20, 12));

@@ -2,6 +2,7 @@
 // literally on every label and field and never become links, a press on a link that is no web
 // address opens nothing, and the refer-a-friend entries reach the address encoded.
 #include "ExitWindow.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -49,19 +50,12 @@ class MarkupTest : public QObject {
 
     RecordingPlatform platform_;
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     frmTravelAstrology* read(const QString& name, const QString& name2) {
         Program::instance().StartProgram();
         frmMain* input = Program::instance().inputWindow();
-        QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
-        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         return Program::instance().resultWindow();
     }
 
@@ -81,12 +75,7 @@ class MarkupTest : public QObject {
     }
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        Program::instance().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<frmSave*>(w) && w->isVisible())
@@ -125,9 +114,9 @@ private slots:
         }
         // Eleven labels of each profile page, the pair text and its heading.
         QCOMPARE(showingMarkup, 24);
-        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of ") + markup);
-        QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(), markup);
+        QCOMPARE(Find<QLabel>(result, "lblTravelCompatibility")->text(), markup);
         clickEveryLabel();
     }
 
@@ -139,13 +128,13 @@ private slots:
         QVERIFY(exit);
         const QString name = MarkupTexts[1];
         const QString message = QStringLiteral("<img src=x>\r\nline two & =#");
-        find<QLineEdit>(exit, "txtName")->setText(name);
-        find<QLineEdit>(exit, "txtEmail")->setText(QStringLiteral("a@b.c\"><b>"));
-        find<QPlainTextEdit>(exit, "txtMessage")->setPlainText(message);
-        find<QLineEdit>(exit, "txtFriendName")->setText(MarkupTexts[0]);
-        find<QLineEdit>(exit, "txtFriendEmail")->setText(QStringLiteral("f@g.h"));
-        QTest::mouseClick(find<QPushButton>(exit, "cmdSubmit"), Qt::LeftButton);
-        QCOMPARE(find<QLineEdit>(exit, "txtName")->text(), name);
+        Find<QLineEdit>(exit, "txtName")->setText(name);
+        Find<QLineEdit>(exit, "txtEmail")->setText(QStringLiteral("a@b.c\"><b>"));
+        Find<QPlainTextEdit>(exit, "txtMessage")->setPlainText(message);
+        Find<QLineEdit>(exit, "txtFriendName")->setText(MarkupTexts[0]);
+        Find<QLineEdit>(exit, "txtFriendEmail")->setText(QStringLiteral("f@g.h"));
+        QTest::mouseClick(Find<QPushButton>(exit, "cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(exit, "txtName")->text(), name);
 
         QCOMPARE(platform_.openedAddresses.size(), 1);
         const QString address = platform_.openedAddresses[0];
@@ -188,14 +177,14 @@ private slots:
     void pressOnANonWebLinkOpensNothing() {
         frmTravelAstrology* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
         QVERIFY(result);
-        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         frmSave* report = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* r = qobject_cast<frmSave*>(w); r && r->isVisible())
                 report = r;
         }
         QVERIFY(report);
-        auto* area = find<ReportArea>(report, "RTB");
+        auto* area = Find<ReportArea>(report, "RTB");
         QTextCursor cursor(area->document());
         cursor.movePosition(QTextCursor::Start);
         QTextCharFormat link;

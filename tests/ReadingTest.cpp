@@ -1,5 +1,5 @@
-#include "Calendar.h"
 #include "Reading.h"
+#include "Calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ protected:
 TEST_F(ReadingRequest, SuccessfulRequestCallsTheWindowsInOrder) {
     RequestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
     const std::vector<std::string> expected = {
-        "ensure", "profile:1:Leo:5", "ensure", "profile:2:Aries:1",
-        "ensure", "pair:Leo and Aries", "show",  "close"};
+        "ensure", "profile:1:Leo:5",    "ensure", "profile:2:Aries:1",
+        "ensure", "pair:Leo and Aries", "show",   "close"};
     EXPECT_EQ(display.calls, expected);
 
     const Reading& r = CurrentReading();
@@ -129,7 +129,8 @@ TEST(SignTableTest, CompatibilityNamesTheOtherSignsOfTheElement) {
         const std::string_view compatibility = SignTable[r].Compatibility;
         const auto cut = compatibility.find(" && ");
         ASSERT_NE(cut, std::string_view::npos) << SignNames[r];
-        for (std::string_view other : {compatibility.substr(0, cut), compatibility.substr(cut + 4)}) {
+        for (std::string_view other :
+             {compatibility.substr(0, cut), compatibility.substr(cut + 4)}) {
             const auto row = FindSignRow(other);
             ASSERT_TRUE(row) << other;
             EXPECT_NE(*row, r);

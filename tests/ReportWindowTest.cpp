@@ -2,6 +2,7 @@
 // links, the emptied clipboard, printing, and its life from opening to closing.
 #include "ReportWindow.h"
 #include "ExitWindow.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -75,23 +76,16 @@ class ReportWindowTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     // A reading typed into the input window: the user a Leo, the companion an Aries.
     frmTravelAstrology* read(const QString& name, const QString& name2) {
         if (!program().inputWindow())
             program().StartProgram();
         frmMain* input = program().inputWindow();
-        QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
-        find<QComboBox>(input, "cboMonth")->setCurrentText(QStringLiteral("August"));
-        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
-        find<QComboBox>(input, "cboMonth2")->setCurrentText(QStringLiteral("April"));
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
+        Find<QComboBox>(input, "cboMonth")->setCurrentText(QStringLiteral("August"));
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
+        Find<QComboBox>(input, "cboMonth2")->setCurrentText(QStringLiteral("April"));
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         frmTravelAstrology* result = program().resultWindow();
         if (!result ||
             !QTest::qWaitFor([result] { return QApplication::activeWindow() == result; }))
@@ -103,7 +97,7 @@ class ReportWindowTest : public QObject {
     frmSave* openReport(frmTravelAstrology* result) {
         if (!result)
             return nullptr;
-        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible()) {
                 report->activateWindow();
@@ -117,7 +111,7 @@ class ReportWindowTest : public QObject {
         return nullptr;
     }
 
-    ReportArea* area(frmSave* report) { return find<ReportArea>(report, "RTB"); }
+    ReportArea* area(frmSave* report) { return Find<ReportArea>(report, "RTB"); }
 
     void closeReports() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -128,12 +122,7 @@ class ReportWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        program().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() {
         closeReports();
         program().Reset();
@@ -205,9 +194,9 @@ private slots:
         // Keyboard order: the report, then Print, then Save.
         QCOMPARE(QApplication::focusWidget(), area(report));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find(report, "cmdPrint"));
+        QCOMPARE(QApplication::focusWidget(), Find(report, "cmdPrint"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find(report, "cmdSave"));
+        QCOMPARE(QApplication::focusWidget(), Find(report, "cmdSave"));
     }
 
     void onlyALeftPressOnAFooterAddressOpensIt_data() {
@@ -289,7 +278,7 @@ private slots:
         }
 
         // A new reading: its report is composed from it, and its links work.
-        QTest::mouseClick(find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         QTRY_VERIFY(!result);
         result = read(QStringLiteral("Cy"), QStringLiteral("Di"));
         frmSave* report = openReport(result);
@@ -320,7 +309,7 @@ private slots:
         selection.setPosition(400, QTextCursor::KeepAnchor);
         area(report)->setTextCursor(selection);
 
-        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(!area(report)->textCursor().hasSelection());
         QVERIFY(platform_.messages.isEmpty());
         QCOMPARE(QFileInfo::exists(pdf), printer);

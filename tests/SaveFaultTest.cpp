@@ -3,6 +3,7 @@
 // size limit. The save stays silent, an existing reading keeps its bytes, no stray file is left,
 // and nothing of the reading is lost: the window stays usable and saves it whole elsewhere.
 #include "FaultSupport.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -59,23 +60,16 @@ class SaveFaultTest : public QObject {
 
     RecordingPlatform platform_;
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     frmSave* openReport() {
         Program::instance().StartProgram();
         frmMain* input = Program::instance().inputWindow();
-        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
-        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
+        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         frmTravelAstrology* result = Program::instance().resultWindow();
         if (!result)
             return nullptr;
-        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<frmSave*>(w); report && report->isVisible())
                 return report;
@@ -85,16 +79,11 @@ class SaveFaultTest : public QObject {
 
     void save(frmSave* report, const QString& path) {
         platform_.saveFileAnswers = {path};
-        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     }
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        Program::instance().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<frmSave*>(w) && w->isVisible())

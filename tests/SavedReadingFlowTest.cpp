@@ -1,5 +1,6 @@
 // Saving a reading from the report window and opening it again from the input window.
 #include "ExitWindow.h"
+#include "GuiTestSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -65,13 +66,6 @@ class SavedReadingFlowTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    template <typename T = QWidget> T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
-    }
-
     frmMain* input() {
         if (!program().inputWindow())
             program().StartProgram();
@@ -85,18 +79,18 @@ class SavedReadingFlowTest : public QObject {
     // Fills the eight fields as the user would: names typed, list items picked.
     void enter(frmMain* window, const QStringList& values) {
         for (int i = 0; i < 8; ++i) {
-            if (auto* box = qobject_cast<QLineEdit*>(find(window, FieldNames[i])))
+            if (auto* box = qobject_cast<QLineEdit*>(Find(window, FieldNames[i])))
                 for (const QChar c : values[i]) // keyClicks takes ASCII only
                     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
             else
-                find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
+                Find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
         }
     }
 
     QStringList shownFields(frmMain* window) {
         QStringList values;
         for (const char* name : FieldNames) {
-            QWidget* field = find(window, name);
+            QWidget* field = Find(window, name);
             if (auto* box = qobject_cast<QLineEdit*>(field))
                 values << box->text();
             else
@@ -106,7 +100,7 @@ class SavedReadingFlowTest : public QObject {
     }
 
     frmSave* openReport() {
-        QTest::mouseClick(find<QPushButton>(program().resultWindow(), "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(program().resultWindow(), "cmdPrint"), Qt::LeftButton);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible())
                 return report;
@@ -121,12 +115,7 @@ class SavedReadingFlowTest : public QObject {
     const QStringList preset_ = {"Pre", "May", "5", "1950", "Pal", "June", "6", "1960"};
 
 private slots:
-    void init() {
-        setPlatform(&platform_);
-        platform_ = RecordingPlatform();
-        program().Reset();
-        CurrentReading() = Reading{};
-    }
+    void init() { ResetProgram(platform_); }
     void cleanup() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (qobject_cast<frmSave*>(window) && window->isVisible())
@@ -161,7 +150,7 @@ private slots:
         if (!existing.isEmpty())
             QVERIFY(WriteAll(dir.filePath(existing), old));
         enter(input(), reading_);
-        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
         QVERIFY(program().resultWindow());
         QCOMPARE(Entries(CurrentReading()), reading_);
         frmSave* report = openReport();
@@ -169,7 +158,7 @@ private slots:
 
         if (!answer.isEmpty())
             platform_.saveFileAnswers.push_back(dir.filePath(answer));
-        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
         QCOMPARE(platform_.fileDialogTitles, QStringList{"Save Your Quenlow Result ...."});
         QCOMPARE(platform_.fileDialogFilters, QStringList{"Rich Text Format (*.qnl)"});
         QVERIFY(platform_.messages.isEmpty());
@@ -190,12 +179,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trip.qnl"));
         enter(input(), reading_);
-        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
         const Reading saved = CurrentReading();
         platform_.saveFileAnswers.push_back(path);
         frmSave* report = openReport();
         QVERIFY(report);
-        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
         report->close();
 
         // The next run of the program opens it.
@@ -203,7 +192,7 @@ private slots:
         CurrentReading() = Reading{};
         QPointer<frmMain> window = input();
         platform_.openFileAnswers.push_back(path);
-        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
         QCOMPARE(platform_.fileDialogTitles.last(), QStringLiteral("Select the source file"));
         QCOMPARE(platform_.fileDialogFilters.last(), QStringLiteral("Quenlow (*.qnl)"));
         QVERIFY(platform_.messages.isEmpty());
@@ -212,7 +201,7 @@ private slots:
         QVERIFY(!exitScreenShown());
         frmTravelAstrology* result = program().resultWindow();
         QVERIFY(result && result->isVisible());
-        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
     }
 
@@ -278,7 +267,7 @@ private slots:
 
         if (!fileName.isEmpty())
             platform_.openFileAnswers.push_back(path);
-        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
         QCOMPARE(platform_.fileDialogTitles, QStringList{"Select the source file"});
         QCOMPARE(platform_.fileDialogFilters, QStringList{"Quenlow (*.qnl)"});
         QCOMPARE(platform_.messageTexts(),
@@ -296,7 +285,7 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(shownFields(window), fields);
         if (!message.isEmpty() && fields[0].isEmpty())
-            QCOMPARE(QApplication::focusWidget(), find(window, "txtName"));
+            QCOMPARE(QApplication::focusWidget(), Find(window, "txtName"));
     }
 };
 
