@@ -72,12 +72,6 @@ QGroupBox* NavyGroup(const QString& caption, const char* name, QWidget* parent) 
     return group;
 }
 
-QFont PlainFont(const QWidget* widget) {
-    QFont font = widget->font();
-    font.setBold(false);
-    return font;
-}
-
 } // namespace
 
 frmExit::frmExit(QWidget* parent)
@@ -128,7 +122,7 @@ frmExit::frmExit(QWidget* parent)
     const auto field = [this](const char* name, std::string_view placeholder, int x, int y) {
         auto* edit = Named(new QLineEdit(FromUtf8(placeholder), Frame2_), name);
         edit->setAccessibleName(FromUtf8(placeholder));
-        edit->setFont(PlainFont(Frame2_));
+        edit->setFont(PlainFont());
         edit->setGeometry(x, y, 236, 26);
         edit->installEventFilter(this);
         return edit;
@@ -150,7 +144,7 @@ frmExit::frmExit(QWidget* parent)
     txtMessage_ = Named(new QPlainTextEdit(Frame2_), "txtMessage");
     txtMessage_->setAccessibleName(FromUtf8(Placeholder::Message));
     txtMessage_->setPlainText(FromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
-    txtMessage_->setFont(PlainFont(Frame2_));
+    txtMessage_->setFont(PlainFont());
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);
     txtMessage_->setGeometry(12, 150, 484, 60);
@@ -163,7 +157,7 @@ frmExit::frmExit(QWidget* parent)
     Label3_->setTextFormat(Qt::PlainText);
     Label3_->setWordWrap(true);
     Label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3_->setFont(PlainFont(Frame6_));
+    Label3_->setFont(PlainFont());
     SetTextColour(Label3_, Qt::white);
     Label3_->setGeometry(12, 34, 188, 200);
 
