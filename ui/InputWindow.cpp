@@ -30,8 +30,12 @@ QLabel* Heading(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
-QComboBox* List(const char* name, const QString& accessibleName, QWidget* parent) {
+// A pick-only list sized by a number of characters: measuring every item for the size hint, as
+// QComboBox does by default three times over, was a tenth of the program's start-up.
+QComboBox* List(const char* name, const QString& accessibleName, int characters, QWidget* parent) {
     auto* list = new QComboBox(parent);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(characters);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     list->setEditable(false);
@@ -96,9 +100,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         grid->addWidget(nameEdit);
         grid->addWidget(Heading(dateLabel, QStringLiteral("Birth Day"), frame));
         auto* row = new QHBoxLayout;
-        monthList = List(month, caption + QStringLiteral(": Birth Month"), frame);
-        dayList = List(day, caption + QStringLiteral(": Birth Day"), frame);
-        yearList = List(year, caption + QStringLiteral(": Birth Year"), frame);
+        monthList = List(month, caption + QStringLiteral(": Birth Month"), 7, frame);
+        dayList = List(day, caption + QStringLiteral(": Birth Day"), 2, frame);
+        yearList = List(year, caption + QStringLiteral(": Birth Year"), 4, frame);
         for (QComboBox* list : {monthList, dayList, yearList}) {
             list->setFont(PlainFont());
             row->addWidget(list);

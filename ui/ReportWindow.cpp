@@ -42,6 +42,9 @@ ReportArea::ReportArea(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
+    // Every report is longer than the box, so the scroll bar is always shown; saying so at
+    // once spares a layout of the report at the full width before the bar appears.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
     connect(this, &QTextEdit::textChanged, this, [] { platform().clearClipboard(); });
 }
