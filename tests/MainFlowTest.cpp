@@ -32,7 +32,9 @@ class MainFlowTest : public QObject {
         program().StartProgram();
         frmMain* input = program().inputWindow();
         input->activateWindow();
-        if (!QTest::qWaitForWindowActive(input))
+        // The X server may report the window active before the application takes it as its
+        // active window; focus checks need the latter.
+        if (!QTest::qWaitFor([input] { return QApplication::activeWindow() == input; }))
             qWarning("input window not active");
         return input;
     }
