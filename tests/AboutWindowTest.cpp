@@ -75,6 +75,7 @@ private slots:
         QVERIFY(about);
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
         if (how == "OK")
             QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         else if (how == "Enter")

@@ -368,6 +368,7 @@ private:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::activeWindow(), w.data());
     }
 
     static QString text(QWidget* edit) {

@@ -71,7 +71,7 @@ class SavedReadingFlowTest : public QObject {
             program().StartProgram();
         frmMain* window = program().inputWindow();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
             qWarning("input window not active");
         return window;
     }
