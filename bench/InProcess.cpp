@@ -4,6 +4,7 @@
 // "key value" line per result for the driver.
 #include "BenchSupport.h"
 #include "InputWindow.h"
+#include "NullDisplay.h"
 #include "Program.h"
 #include "Reading.h"
 #include "ResultWindow.h"
@@ -126,20 +127,6 @@ template <typename Call> double NsPerCall(Call call) {
     }
     return Median(perCall);
 }
-
-class NullDisplay : public ReadingDisplay {
-public:
-    MessageAnswer ShowMessage(std::string_view, MessageIcon, MessageButtons) override {
-        return MessageAnswer::Ok;
-    }
-    void FocusUserName() override {}
-    void FocusCompanionName() override {}
-    void EnsureResultWindow() override {}
-    void ShowSignProfile(int, const SignProfile&, int) override {}
-    void ShowPairReading(std::string_view, std::string_view) override {}
-    void ShowResultWindow() override {}
-    void CloseInputWindow() override {}
-};
 
 void Print(const char* key, double value) {
     std::printf("%s %.6g\n", key, value);

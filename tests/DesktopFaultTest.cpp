@@ -104,13 +104,7 @@ private slots:
         realPlatform->addressesOpened = 0;
         program().Reset();
     }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmSave*>(w) && w->isVisible())
-                w->close();
-        }
-        program().Reset();
-    }
+    void cleanup() { CloseProgram(); }
 
     // The search path holds no xdg-open and no browser (see main()).
     void pagesOpenSilentlyWithoutABrowser() {

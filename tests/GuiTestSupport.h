@@ -4,8 +4,9 @@
 
 #include "Program.h"
 #include "RecordingPlatform.h"
+#include "ReportWindow.h"
 
-#include <QWidget>
+#include <QApplication>
 
 namespace quenlow {
 
@@ -23,6 +24,15 @@ inline void ResetProgram(RecordingPlatform& platform) {
     platform = RecordingPlatform();
     Program::instance().Reset();
     CurrentReading() = Reading{};
+}
+
+// Closes any open report window, which switches its links off, then forgets every window.
+inline void CloseProgram() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmSave*>(w) && w->isVisible())
+            w->close();
+    }
+    Program::instance().Reset();
 }
 
 } // namespace quenlow

@@ -76,13 +76,7 @@ class MarkupTest : public QObject {
 
 private slots:
     void init() { ResetProgram(platform_); }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmSave*>(w) && w->isVisible())
-                w->close();
-        }
-        Program::instance().Reset();
-    }
+    void cleanup() { CloseProgram(); }
 
     // Names and every value the result window shows, markup all of them: each label of the
     // result and exit windows shows its text literally.

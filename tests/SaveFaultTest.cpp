@@ -84,13 +84,7 @@ class SaveFaultTest : public QObject {
 
 private slots:
     void init() { ResetProgram(platform_); }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmSave*>(w) && w->isVisible())
-                w->close();
-        }
-        Program::instance().Reset();
-    }
+    void cleanup() { CloseProgram(); }
 
     void aSaveTheDiskRefusesLosesNothing_data() {
         QTest::addColumn<QString>("fault");
