@@ -34,8 +34,8 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
     return dialog.selectedFiles().constFirst();
 }
 
-QString settingsPath(const QString& application, const QString& section, const QString& key) {
-    Q_UNUSED(application);
+// The store of an application is its own INI file; a value's path there is "section/key".
+QString settingsPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 
@@ -89,7 +89,7 @@ void QtPlatform::clearClipboard() {
 QString QtPlatform::readSetting(const QString& application, const QString& section,
                                 const QString& key) {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
-    return settings.value(settingsPath(application, section, key)).toString();
+    return settings.value(settingsPath(section, key)).toString();
 }
 
 bool QtPlatform::writeSetting(const QString& application, const QString& section,
@@ -97,7 +97,7 @@ bool QtPlatform::writeSetting(const QString& application, const QString& section
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
     if (!settings.isWritable())
         return false;
-    settings.setValue(settingsPath(application, section, key), value);
+    settings.setValue(settingsPath(section, key), value);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
