@@ -1,12 +1,14 @@
 #pragma once
 
-// What the GUI tests share: finding a window's controls by name and a clean program per test.
+// What the GUI tests share: finding a window's controls by name, a clean program per test,
+// and reading and writing whole files.
 
 #include "Program.h"
 #include "RecordingPlatform.h"
 #include "ReportWindow.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace quenlow {
 
@@ -16,6 +18,17 @@ template <typename T = QWidget> T* Find(QWidget* window, const char* name) {
     if (!child)
         qWarning("no control %s", name);
     return child;
+}
+
+// A file's bytes, or none when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // No window open, an empty reading, and a fresh recording platform in place.

@@ -4,39 +4,39 @@
 #include <QTextDocument>
 
 namespace quenlow {
+namespace {
+
+// The next queued answer, or the fallback when the queue is empty.
+template <typename T> T Next(std::deque<T>& queue, T fallback) {
+    if (queue.empty())
+        return fallback;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
 
 MessageAnswer RecordingPlatform::showMessage(QWidget*, const QString& text, MessageIcon icon,
                                              MessageButtons buttons) {
     messages.append({text, icon, buttons});
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    if (answers.empty())
-        return MessageAnswer::No;
-    const MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return Next(answers, MessageAnswer::No);
 }
 
 QString RecordingPlatform::chooseOpenFile(QWidget*, const QString& title, const QString& filter,
                                           const QString&) {
     fileDialogTitles << title;
     fileDialogFilters << filter;
-    if (openFileAnswers.empty())
-        return {};
-    const QString path = openFileAnswers.front();
-    openFileAnswers.pop_front();
-    return path;
+    return Next(openFileAnswers, QString());
 }
 
 QString RecordingPlatform::chooseSaveFile(QWidget*, const QString& title, const QString& filter,
                                           const QString&) {
     fileDialogTitles << title;
     fileDialogFilters << filter;
-    if (saveFileAnswers.empty())
-        return {};
-    const QString path = saveFileAnswers.front();
-    saveFileAnswers.pop_front();
-    return path;
+    return Next(saveFileAnswers, QString());
 }
 
 void RecordingPlatform::print(const QTextDocument& document) {
@@ -57,11 +57,7 @@ bool RecordingPlatform::writeSetting(const QString& application, const QString& 
 }
 
 double RecordingPlatform::random() {
-    if (draws.empty())
-        return 0.0;
-    const double r = draws.front();
-    draws.pop_front();
-    return r;
+    return Next(draws, 0.0);
 }
 
 QStringList RecordingPlatform::messageTexts() const {

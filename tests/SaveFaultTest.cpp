@@ -29,16 +29,6 @@ namespace {
 
 bool mountsAllowed = false;
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Fills the file system that holds folder until a write fails.
 bool FillUp(const QString& folder) {
     QFile filler(folder + QStringLiteral("/filler"));

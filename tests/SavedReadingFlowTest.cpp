@@ -26,16 +26,6 @@ namespace {
 const char* const FieldNames[] = {"txtName",  "cboMonth",  "cboDate",  "cboYear",
                                   "txtName2", "cboMonth2", "cboDate2", "cboYear2"};
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A saved reading file of the given lines, each shifted and ended by CR LF.
 QByteArray SavedLines(const QStringList& lines) {
     QByteArray bytes;

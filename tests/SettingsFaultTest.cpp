@@ -3,6 +3,7 @@
 // reminder goes on without a question (except where a noted date asks for one) and the start
 // goes on to the input window.
 #include "FaultSupport.h"
+#include "GuiTestSupport.h"
 #include "Shift.h"
 #include "UpdateReminder.h"
 
@@ -34,11 +35,6 @@ void WriteNotedDate(const QString& iniPath, const QDate& date) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -123,7 +119,7 @@ private slots:
         QCOMPARE(output, expected);
         // A value that is no date is left as it was: nothing is written over it.
         if (fault == QLatin1String("no date"))
-            QCOMPARE(ReadFile(ini), before);
+            QCOMPARE(ReadAll(ini), before);
         if (fault == QLatin1String("folder"))
             QVERIFY(QFileInfo(ini).isDir());
     }
