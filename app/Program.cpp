@@ -1,98 +1,171 @@
 #include "Program.h"
 
+#include "AboutWindow.h"
 #include "ExitWindow.h"
 #include "InputWindow.h"
 #include "Platform.h"
 #include "Promotions.h"
+#include "ReportWindow.h"
 #include "ResultWindow.h"
 #include "UpdateReminder.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 
+#include <variant>
+
 namespace quenlow {
+namespace {
 
-Program& Program::instance() {
-    static Program program;
-    return program;
-}
-
-frmMain* Program::inputWindow() const {
-    return input_;
-}
-frmTravelAstrology* Program::resultWindow() const {
-    return result_;
-}
-frmExit* Program::exitWindow() const {
-    return exit_;
+// Closes a window as a hand-over: it is forgotten first, so its closing starts no exit flow.
+template <typename Window> void closeAsHandOver(QPointer<Window>& window) {
+    Window* closing = window;
+    window = nullptr;
+    if (closing)
+        closing->close();
 }
 
-bool Program::StartProgram() {
-    if (platform().anotherCopyRunning()) {
-        ShowMessage("Application is already running", MessageIcon::Information, MessageButtons::Ok);
-        EndProgram();
+} // namespace
+
+Program::Program(Platform& platform, QObject* parent) : QObject(parent), m_platform(platform) {}
+
+Program::~Program() {
+    for (QWidget* window : {static_cast<QWidget*>(m_input), static_cast<QWidget*>(m_result),
+                            static_cast<QWidget*>(m_exit)}) {
+        if (window) {
+            window->disconnect(this);
+            delete window;
+        }
+    }
+}
+
+InputWindow* Program::inputWindow() const {
+    return m_input;
+}
+
+ResultWindow* Program::resultWindow() const {
+    return m_result;
+}
+
+ExitWindow* Program::exitWindow() const {
+    return m_exit;
+}
+
+bool Program::start() {
+    if (m_platform.anotherCopyRunning()) {
+        m_platform.showMessage(nullptr, QStringLiteral("Application is already running"),
+                               MessageIcon::Information, MessageButtons::Ok);
+        endProgram();
         return false;
     }
-    platform().seedRandom();
-    RunUpdateReminder();
-    ShowInputWindow();
-    PickStartupOffer(input_);
+    m_platform.seedRandom();
+    runUpdateReminder(m_platform);
+    showInputWindow();
+    pickStartupOffer(m_platform, m_input);
     return true;
 }
 
-void Program::OpenFromCommandLine(const QStringList& arguments) {
-    if (arguments.size() != 2)
+void Program::openSavedReading(const QString& path) {
+    if (m_input)
+        m_input->openSavedReading(path);
+}
+
+void Program::showInputWindow() {
+    if (!m_input) {
+        m_input = new InputWindow(m_platform);
+        connectMainWindow(m_input);
+        connect(m_input, &InputWindow::readingRequested, this, &Program::showReading);
+        connect(m_input, &InputWindow::savedReadingOpened, this, &Program::hideExitWindow);
+    }
+    m_input->show();
+    m_input->activateWindow();
+}
+
+void Program::showReading(const PersonEntry& user, const PersonEntry& companion) {
+    const ReadingOutcome outcome = requestReading(user, companion, m_reading);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        m_platform.showMessage(QApplication::activeWindow(), fromUtf8(refusal->message),
+                               refusal->icon, MessageButtons::Ok);
+        if (m_input)
+            m_input->focusName(refusal->focus);
         return;
-    if (frmMain* input = inputWindow())
-        input->OpenSavedReading(arguments[1]);
+    }
+    m_reading = std::get<Reading>(outcome);
+    if (!m_result) {
+        m_result = new ResultWindow(m_platform);
+        connectMainWindow(m_result);
+        connect(m_result, &ResultWindow::printRequested, this, &Program::showReport);
+        connect(m_result, &ResultWindow::backRequested, this, &Program::back);
+    }
+    m_result->showReading(m_reading);
+    m_result->show();
+    m_result->activateWindow();
+    closeAsHandOver(m_input);
 }
 
-void Program::ShowInputWindow() {
-    if (!input_)
-        input_ = new frmMain;
-    input_->show();
-    input_->activateWindow();
+void Program::showReport() {
+    auto* report = new ReportWindow(m_reading, m_platform, m_result);
+    report->show();
+    report->activateWindow();
 }
 
-void Program::Back() {
-    ShowInputWindow();
-    if (result_)
-        result_->closeAsHandOver();
-    HideExitWindow();
+void Program::showAbout() {
+    auto* about = new AboutWindow(m_platform, qobject_cast<QWidget*>(sender()));
+    about->show();
 }
 
-void Program::WindowClosing(QWidget* window) {
-    if (window == input_)
-        input_ = nullptr;
-    if (window == result_)
-        result_ = nullptr;
-    if (window == exit_)
-        exit_ = nullptr;
+void Program::back() {
+    showInputWindow();
+    closeAsHandOver(m_result);
+    hideExitWindow();
 }
 
-void Program::ExitFlow() {
-    if (!ending_)
-        ShowExitWindow();
+void Program::connectMainWindow(MainWindow* window) {
+    connect(window, &MainWindow::aboutRequested, this, &Program::showAbout);
+    connect(window, &MainWindow::closed, this, [this, window] { mainWindowClosed(window); });
 }
 
-void Program::ShowExitWindow() {
-    if (!exit_)
-        exit_ = new frmExit;
-    exit_->show();
-}
-
-void Program::HideExitWindow() {
-    if (!exit_)
-        exit_ = new frmExit;
-    exit_->hide();
-}
-
-void Program::EndProgram() {
-    if (ending_)
+void Program::mainWindowClosed(QObject* window) {
+    if (window == m_input)
+        m_input = nullptr;
+    else if (window == m_result)
+        m_result = nullptr;
+    else
         return;
-    ending_ = true;
+    exitFlow();
+}
+
+void Program::exitFlow() {
+    if (!m_ending)
+        showExitWindow();
+}
+
+ExitWindow* Program::ensureExitWindow() {
+    if (!m_exit) {
+        m_exit = new ExitWindow(m_platform);
+        connect(m_exit, &ExitWindow::closed, this, [this] {
+            m_exit = nullptr;
+            endProgram();
+        });
+    }
+    return m_exit;
+}
+
+void Program::showExitWindow() {
+    ensureExitWindow()->show();
+}
+
+void Program::hideExitWindow() {
+    ensureExitWindow()->hide();
+}
+
+void Program::endProgram() {
+    if (m_ending)
+        return;
+    m_ending = true;
     // Every window of the program, shown or hidden, runs its own close handling once.
-    for (QWidget* window : {static_cast<QWidget*>(input_), static_cast<QWidget*>(result_),
-                            static_cast<QWidget*>(exit_)}) {
+    for (QWidget* window : {static_cast<QWidget*>(m_input), static_cast<QWidget*>(m_result),
+                            static_cast<QWidget*>(m_exit)}) {
         if (window)
             window->close();
     }
@@ -100,63 +173,8 @@ void Program::EndProgram() {
         if (window->isVisible())
             window->close();
     }
-    ended_ = true;
-    platform().quit();
-}
-
-MessageAnswer Program::ShowMessage(std::string_view text, MessageIcon icon,
-                                   MessageButtons buttons) {
-    QWidget* parent = QApplication::activeWindow();
-    return platform().showMessage(parent, QString::fromUtf8(text.data(), text.size()), icon,
-                                  buttons);
-}
-
-void Program::FocusUserName() {
-    if (input_)
-        input_->focusUserName();
-}
-
-void Program::FocusCompanionName() {
-    if (input_)
-        input_->focusCompanionName();
-}
-
-void Program::EnsureResultWindow() {
-    if (!result_)
-        result_ = new frmTravelAstrology;
-}
-
-void Program::ShowSignProfile(int person, const SignProfile& profile, int pictureNumber) {
-    EnsureResultWindow();
-    result_->ShowSignProfile(person, profile, pictureNumber);
-}
-
-void Program::ShowPairReading(std::string_view title, std::string_view text) {
-    EnsureResultWindow();
-    result_->ShowPairReading(title, text);
-}
-
-void Program::ShowResultWindow() {
-    EnsureResultWindow();
-    result_->show();
-    result_->activateWindow();
-}
-
-void Program::CloseInputWindow() {
-    if (input_)
-        input_->closeAsHandOver();
-}
-
-void Program::Reset() {
-    for (QWidget* w : {static_cast<QWidget*>(input_.data()), static_cast<QWidget*>(result_.data()),
-                       static_cast<QWidget*>(exit_.data())}) {
-        delete w;
-    }
-    input_ = nullptr;
-    result_ = nullptr;
-    exit_ = nullptr;
-    ending_ = false;
-    ended_ = false;
+    m_ended = true;
+    m_platform.quit();
 }
 
 } // namespace quenlow

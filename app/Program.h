@@ -2,67 +2,65 @@
 
 #include "Reading.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QStringList>
-#include <QWidget>
+
+class QWidget;
 
 namespace quenlow {
 
-class frmMain;
-class frmTravelAstrology;
-class frmExit;
+class ExitWindow;
+class InputWindow;
+class MainWindow;
+class Platform;
+class ResultWindow;
 
-// The program's frame: start-up, the hand-overs between the input and the result window, the
-// exit flow and EndProgram. It is also the reading request's way to the windows.
-class Program : public ReadingDisplay {
+// The program's frame: start-up, the current reading, the hand-overs between the input and the
+// result window, the exit flow and the end. It creates the windows and connects their signals;
+// a closed window is deleted and forgotten.
+class Program : public QObject {
+    Q_OBJECT
 public:
-    static Program& instance();
+    explicit Program(Platform& platform, QObject* parent = nullptr);
+    ~Program() override;
 
     // The launch sequence; returns false when another copy runs (the message was shown).
-    bool StartProgram();
-    // After the start: a saved reading named on the command line (the file manager's "open
-    // with") opens as if picked in the open dialog. The arguments are the program's, its name
-    // first; anything but exactly one file is ignored.
-    void OpenFromCommandLine(const QStringList& arguments);
+    bool start();
+    // Opens a saved reading as if picked in the input window's open dialog (the file manager's
+    // "open with"); does nothing when the input window is not open.
+    void openSavedReading(const QString& path);
 
-    void ShowInputWindow();
-    // Back from the result window: a fresh input window, the result window closed as a
-    // hand-over, the exit window asked to hide.
-    void Back();
-    // Run by a main window's close handling when the close was the user's.
-    void ExitFlow();
-    void ShowExitWindow();
-    void HideExitWindow();
-    // Closes every window once, each with its own close handling, and ends the process.
-    void EndProgram();
-    bool ended() const { return ended_; }
-    // Told by each window as it closes, so that a closed window is never shown again.
-    void WindowClosing(QWidget* window);
+    void showExitWindow();
+    // Hides the exit window, creating it hidden when there is none.
+    void hideExitWindow();
+    // Closes every window once, each with its own close handling, and ends the event loop.
+    void endProgram();
+    bool ended() const { return m_ended; }
 
-    frmMain* inputWindow() const;
-    frmTravelAstrology* resultWindow() const;
-    frmExit* exitWindow() const;
-
-    // ReadingDisplay
-    MessageAnswer ShowMessage(std::string_view text, MessageIcon icon,
-                              MessageButtons buttons) override;
-    void FocusUserName() override;
-    void FocusCompanionName() override;
-    void EnsureResultWindow() override;
-    void ShowSignProfile(int person, const SignProfile& profile, int pictureNumber) override;
-    void ShowPairReading(std::string_view title, std::string_view text) override;
-    void ShowResultWindow() override;
-    void CloseInputWindow() override;
-
-    // Forgets every window and the ended state; for tests that start the program again.
-    void Reset();
+    const Reading& reading() const { return m_reading; }
+    InputWindow* inputWindow() const;
+    ResultWindow* resultWindow() const;
+    ExitWindow* exitWindow() const;
 
 private:
-    QPointer<frmMain> input_;
-    QPointer<frmTravelAstrology> result_;
-    QPointer<frmExit> exit_;
-    bool ending_ = false;
-    bool ended_ = false;
+    void showInputWindow();
+    void showReading(const PersonEntry& user, const PersonEntry& companion);
+    void showReport();
+    void showAbout();
+    void back();
+    void connectMainWindow(MainWindow* window);
+    // A main window closed: forgotten, and the exit screen shown when the user closed it.
+    void mainWindowClosed(QObject* window);
+    void exitFlow();
+    ExitWindow* ensureExitWindow();
+
+    Platform& m_platform;
+    Reading m_reading;
+    QPointer<InputWindow> m_input;
+    QPointer<ResultWindow> m_result;
+    QPointer<ExitWindow> m_exit;
+    bool m_ending = false;
+    bool m_ended = false;
 };
 
 } // namespace quenlow

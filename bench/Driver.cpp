@@ -433,11 +433,11 @@ int main(int argc, char* argv[]) {
               1e6, 0, window),
         inRow("first report in a process", "ms", "first_report_ns", "window_floor_ns", nullptr, 1e6,
               0, window),
-        inRow("save .qnl: WriteSavedReading", "us", "save_ns", "save_floor_ns", nullptr, 1e3, 0,
+        inRow("save .qnl: writeSavedReading", "us", "save_ns", "save_floor_ns", nullptr, 1e3, 0,
               "QFile write, not atomic"),
-        inRow("open .qnl: ReadSavedReading", "us", "open_ns", "open_floor_ns", nullptr, 1e3, 0,
+        inRow("open .qnl: readSavedReading", "us", "open_ns", "open_floor_ns", nullptr, 1e3, 0,
               "QFile readAll"),
-        inRow("RequestReading, do-nothing display", "us", "request_ns", nullptr, nullptr, 1e3, 0,
+        inRow("requestReading, do-nothing display", "us", "request_ns", nullptr, nullptr, 1e3, 0,
               ""),
     };
     PrintTable("Quenlow benchmarks: medians of " + std::to_string(runs) +

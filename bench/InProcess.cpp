@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
 
     // As app/main.cpp starts the program.
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaintWatcher watcher;
     Program& program = Program::instance();
@@ -216,15 +216,15 @@ int main(int argc, char* argv[]) {
     // Saved readings and the reading request, outside the windows.
     const Reading sample = CurrentReading();
     const QString path = QDir::home().filePath(QStringLiteral("bench.qnl"));
-    const std::string bytes = EncodeSavedReading(sample);
-    Print("save_ns", NsPerCall([&] { WriteSavedReading(path, sample); }));
+    const std::string bytes = encodeSavedReading(sample);
+    Print("save_ns", NsPerCall([&] { writeSavedReading(path, sample); }));
     Print("save_floor_ns", NsPerCall([&] {
               QFile file(path);
               if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
           }));
     Print("open_ns", NsPerCall([&] {
-              const SavedEntries entries = ReadSavedReading(path);
+              const SavedEntries entries = readSavedReading(path);
               if (entries[0].empty())
                   std::abort();
           }));
@@ -236,7 +236,7 @@ int main(int argc, char* argv[]) {
     NullDisplay display;
     const PersonEntry one = sample.person1;
     const PersonEntry two = sample.person2;
-    Print("request_ns", NsPerCall([&] { RequestReading(one, two, display); }));
+    Print("request_ns", NsPerCall([&] { requestReading(one, two, display); }));
     QFile::remove(path);
     std::fflush(stdout);
 

@@ -37,7 +37,7 @@ int DayNumber(std::string_view day) {
 
 } // namespace
 
-const std::array<std::string_view, LastYear - FirstYear + 1>& YearList() {
+const std::array<std::string_view, LastYear - FirstYear + 1>& yearList() {
     static const auto texts = [] {
         std::array<std::string, LastYear - FirstYear + 1> t;
         for (int y = FirstYear; y <= LastYear; ++y)
@@ -53,7 +53,7 @@ const std::array<std::string_view, LastYear - FirstYear + 1>& YearList() {
     return list;
 }
 
-std::string_view SignForBirthDate(std::string_view month, std::string_view day) {
+std::string_view signForBirthDate(std::string_view month, std::string_view day) {
     for (const auto& row : BoundaryTable) {
         if (row.month == month)
             return DayNumber(day) >= row.threshold ? row.laterSign : row.earlierSign;

@@ -22,11 +22,11 @@ inline constexpr int FirstYear = 1900;
 inline constexpr int LastYear = 2050;
 
 // The year list: "1900" to "2050", ascending.
-const std::array<std::string_view, LastYear - FirstYear + 1>& YearList();
+const std::array<std::string_view, LastYear - FirstYear + 1>& yearList();
 
 // The sun sign of a birth day in a month ("January" to "December", exact and case-sensitive).
 // The day text is read as a whole number; nothing checks that the day exists in that month,
 // and the year plays no part. A month text that matches no month gives no sign ("").
-std::string_view SignForBirthDate(std::string_view month, std::string_view day);
+std::string_view signForBirthDate(std::string_view month, std::string_view day);
 
 } // namespace quenlow

@@ -1,6 +1,6 @@
 #include "PairTable.h"
 
-#include "Reading.h"
+#include <string>
 
 namespace quenlow {
 
@@ -504,7 +504,7 @@ const std::array<PairRow, 78> PairTable = {{
      "the snowline becomes a shared dream, soft, spontaneous and full of beauty."},
 }};
 
-std::optional<int> FindPairRow(std::string_view sign1, std::string_view sign2) {
+std::optional<int> findPairRow(std::string_view sign1, std::string_view sign2) {
     const std::string title = std::string(sign1) + " and " + std::string(sign2);
     const std::string reversed = std::string(sign2) + " and " + std::string(sign1);
     for (int r = 0; r < static_cast<int>(PairTable.size()); ++r) {
@@ -512,17 +512,6 @@ std::optional<int> FindPairRow(std::string_view sign1, std::string_view sign2) {
             return r;
     }
     return std::nullopt;
-}
-
-void ApplyPairReading(std::string_view sign1, std::string_view sign2, ReadingDisplay& display) {
-    const auto row = FindPairRow(sign1, sign2);
-    if (!row)
-        return;
-    PairReading& pair = CurrentReading().pair;
-    pair.Title = std::string(sign1) + " and " + std::string(sign2);
-    pair.Text = PairTable[*row].Text;
-    display.EnsureResultWindow();
-    display.ShowPairReading(pair.Title, pair.Text);
 }
 
 } // namespace quenlow

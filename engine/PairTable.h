@@ -24,12 +24,6 @@ struct PairReading {
 };
 
 // The first row named "sign1 and sign2" or "sign2 and sign1", or none.
-std::optional<int> FindPairRow(std::string_view sign1, std::string_view sign2);
-
-class ReadingDisplay;
-
-// Records the pair of person 1's and person 2's signs in the current reading and has the
-// result window show it. A pair that matches no row changes nothing.
-void ApplyPairReading(std::string_view sign1, std::string_view sign2, ReadingDisplay& display);
+std::optional<int> findPairRow(std::string_view sign1, std::string_view sign2);
 
 } // namespace quenlow

@@ -4,37 +4,38 @@
 
 namespace quenlow {
 
-Reading& CurrentReading() {
-    static Reading reading;
+ReadingOutcome requestReading(const PersonEntry& person1, const PersonEntry& person2,
+                              const Reading& previous) {
+    if (person1.name.empty())
+        return Refusal{MissingUserNameMessage, MessageIcon::Error, Person::User};
+    if (person2.name.empty())
+        return Refusal{MissingCompanionNameMessage, MessageIcon::Error, Person::Companion};
+    Reading reading = previous;
+    reading.person1 = person1;
+    reading.person2 = person2;
+    reading.sign1 = signForBirthDate(person1.month, person1.day);
+    reading.sign2 = signForBirthDate(person2.month, person2.day);
+    applySignProfile(reading, 1, reading.sign1);
+    applySignProfile(reading, 2, reading.sign2);
+    applyPairReading(reading, reading.sign1, reading.sign2);
     return reading;
 }
 
-void RequestReading(const PersonEntry& person1, const PersonEntry& person2,
-                    ReadingDisplay& display) {
-    if (person1.name.empty()) {
-        display.ShowMessage(MissingUserNameMessage, MessageIcon::Error, MessageButtons::Ok);
-        display.FocusUserName();
-        return;
-    }
-    if (person2.name.empty()) {
-        display.ShowMessage(MissingCompanionNameMessage, MessageIcon::Error, MessageButtons::Ok);
-        display.FocusCompanionName();
-        return;
-    }
-    Reading& reading = CurrentReading();
-    reading.person1 = person1;
-    reading.person2 = person2;
-    reading.sign1 = SignForBirthDate(person1.month, person1.day);
-    reading.sign2 = SignForBirthDate(person2.month, person2.day);
+bool applySignProfile(Reading& reading, int person, std::string_view sign) {
+    const auto row = findSignRow(sign);
+    if (!row || (person != 1 && person != 2))
+        return false;
+    (person == 1 ? reading.profile1 : reading.profile2) = SignTable[*row];
+    return true;
+}
 
-    // Copies: the display calls below may not alias the reading being filled.
-    const std::string sign1 = reading.sign1;
-    const std::string sign2 = reading.sign2;
-    ApplySignProfile(1, sign1, display);
-    ApplySignProfile(2, sign2, display);
-    ApplyPairReading(sign1, sign2, display);
-    display.ShowResultWindow();
-    display.CloseInputWindow();
+bool applyPairReading(Reading& reading, std::string_view sign1, std::string_view sign2) {
+    const auto row = findPairRow(sign1, sign2);
+    if (!row)
+        return false;
+    reading.pair.Title = std::string(sign1) + " and " + std::string(sign2);
+    reading.pair.Text = PairTable[*row].Text;
+    return true;
 }
 
 } // namespace quenlow

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Message.h"
 #include "PairTable.h"
 #include "SignTable.h"
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quenlow {
 
@@ -30,42 +32,35 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
-// The program's one current reading, written only by RequestReading.
-Reading& CurrentReading();
-
-enum class MessageIcon { Error, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
-
-inline constexpr std::string_view ApplicationTitle = "Quenlow";
-inline constexpr std::string_view WindowCaption = "Quenlow v1.10";
-
-// What the reading request needs of the windows. The windows implement it; tests record it.
-class ReadingDisplay {
-public:
-    virtual ~ReadingDisplay() = default;
-
-    // A modal message box captioned with the application title.
-    virtual MessageAnswer ShowMessage(std::string_view text, MessageIcon icon,
-                                      MessageButtons buttons) = 0;
-    virtual void FocusUserName() = 0;
-    virtual void FocusCompanionName() = 0;
-    // Creates the result window, without showing it, if it is not open.
-    virtual void EnsureResultWindow() = 0;
-    virtual void ShowSignProfile(int person, const SignProfile& profile, int pictureNumber) = 0;
-    virtual void ShowPairReading(std::string_view title, std::string_view text) = 0;
-    virtual void ShowResultWindow() = 0;
-    // Closes the input window as a hand-over: no exit screen follows.
-    virtual void CloseInputWindow() = 0;
-};
-
 inline constexpr std::string_view MissingUserNameMessage = "Please enter your name";
 inline constexpr std::string_view MissingCompanionNameMessage =
     "Please enter your companion's name";
 
-// The program's main operation: checks both names, derives both signs, fills the current
-// reading and the result window, shows it and closes the input window.
-void RequestReading(const PersonEntry& person1, const PersonEntry& person2,
-                    ReadingDisplay& display);
+// Whose name box a refusal sends the user back to.
+enum class Person { User, Companion };
+
+// A request that cannot give a reading: the message to show and the name box to focus.
+struct Refusal {
+    std::string_view message;
+    MessageIcon icon;
+    Person focus;
+
+    bool operator==(const Refusal&) const = default;
+};
+
+using ReadingOutcome = std::variant<Reading, Refusal>;
+
+// The reading of two persons' entries, or a refusal when a name is empty. The reading starts
+// from the previous one: a sign or pair that matches no table row keeps the previous value.
+ReadingOutcome requestReading(const PersonEntry& person1, const PersonEntry& person2,
+                              const Reading& previous = {});
+
+// Copies the named sign's row into the reading for person 1 or 2; false, and nothing changed,
+// when the name matches no row.
+bool applySignProfile(Reading& reading, int person, std::string_view sign);
+
+// Records the pair of person 1's and person 2's signs in the reading; false, and nothing
+// changed, when the pair matches no row.
+bool applyPairReading(Reading& reading, std::string_view sign1, std::string_view sign2);
 
 } // namespace quenlow

@@ -1,7 +1,5 @@
 #include "SignTable.h"
 
-#include "Reading.h"
-
 namespace quenlow {
 
 // Fields: SignName, Element, RulingPlanet, PositiveTraits, NegativeTraits, LuckyNumber,
@@ -317,22 +315,12 @@ const std::array<SignProfile, 12> SignTable = {{
      "and old fishing harbors, and often come home with sketches instead of photos."},
 }};
 
-std::optional<int> FindSignRow(std::string_view name) {
+std::optional<int> findSignRow(std::string_view name) {
     for (int r = 0; r < static_cast<int>(SignTable.size()); ++r) {
         if (SignTable[r].SignName == name)
             return r;
     }
     return std::nullopt;
-}
-
-void ApplySignProfile(int person, std::string_view name, ReadingDisplay& display) {
-    const auto row = FindSignRow(name);
-    if (!row)
-        return;
-    const SignProfile& profile = SignTable[*row];
-    (person == 1 ? CurrentReading().profile1 : CurrentReading().profile2) = profile;
-    display.EnsureResultWindow();
-    display.ShowSignProfile(person, profile, PictureNumber(*row));
 }
 
 } // namespace quenlow

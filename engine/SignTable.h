@@ -31,17 +31,11 @@ struct SignProfile {
 extern const std::array<SignProfile, 12> SignTable;
 
 // The row whose SignName equals the name exactly, or none.
-std::optional<int> FindSignRow(std::string_view name);
+std::optional<int> findSignRow(std::string_view name);
 
 // The picture of row r in the sign picture list, numbered from 1.
-constexpr int PictureNumber(int row) {
+constexpr int pictureNumber(int row) {
     return row + 1;
 }
-
-class ReadingDisplay;
-
-// Copies the named sign's row into the current reading for person 1 or 2 and has the result
-// window show it. A name that matches no row changes nothing.
-void ApplySignProfile(int person, std::string_view name, ReadingDisplay& display);
 
 } // namespace quenlow

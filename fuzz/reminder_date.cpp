@@ -23,10 +23,10 @@ const QList<QLocale>& Locales() {
 
 // What the settings store keeps, and what the reminder reads back from it.
 QString Stored(const QString& text) {
-    return QString::fromStdString(FromCodePage(EncodeShift(ToCodePage(text.toStdString()))));
+    return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 QString ReadBack(const QString& stored) {
-    return QString::fromStdString(FromCodePage(DecodeShift(ToCodePage(stored.toStdString()))));
+    return QString::fromStdString(fromCodePage(decodeShift(toCodePage(stored.toStdString()))));
 }
 
 } // namespace
@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qint64 days = QDate(9999, 12, 31).toJulianDay() - first + 1;
     const QDate date = QDate::fromJulianDay(first + pick % days);
     if (date.isValid()) {
-        const QString text = ReminderDateText(date, locale);
+        const QString text = reminderDateText(date, locale);
         FUZZ_CHECK(!text.isEmpty());
-        FUZZ_CHECK(ReadReminderDate(ReadBack(Stored(text)), locale) == date);
+        FUZZ_CHECK(readReminderDate(ReadBack(Stored(text)), locale) == date);
     }
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 6),
                                            static_cast<qsizetype>(size - 6));
-    const QDate read = ReadReminderDate(text, locale);
+    const QDate read = readReminderDate(text, locale);
     if (read.isValid())
-        FUZZ_CHECK(ReadReminderDate(ReminderDateText(read, locale), locale) == read);
+        FUZZ_CHECK(readReminderDate(reminderDateText(read, locale), locale) == read);
     return 0;
 }

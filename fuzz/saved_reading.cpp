@@ -26,7 +26,7 @@ SavedEntries SplitLines(std::string_view bytes) {
             ++i;
     }
     for (std::string& line : lines)
-        line = FromCodePage(DecodeShift(line));
+        line = fromCodePage(decodeShift(line));
     return lines;
 }
 
@@ -41,7 +41,7 @@ Reading ReadingOf(const SavedEntries& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const SavedEntries entries = ParseSavedReading(bytes);
+    const SavedEntries entries = parseSavedReading(bytes);
     for (const std::string& entry : entries) {
         FUZZ_CHECK(entry.size() <= 3 * MaxSavedLineBytes);
         FUZZ_CHECK(IsValidUtf8(entry));
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // that line ends fall across chunk borders.
     std::size_t offset = 0;
     std::size_t calls = 0;
-    const SavedEntries chunked = ParseSavedReading([&](char* buffer, std::size_t room) {
+    const SavedEntries chunked = parseSavedReading([&](char* buffer, std::size_t room) {
         FUZZ_CHECK(room > 0);
         if (offset >= size)
             return std::size_t{0};
@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saving what was read and reading it again: characters outside the code page become
     // "?", and after that the entries stay as they are.
-    const SavedEntries again = ParseSavedReading(EncodeSavedReading(ReadingOf(entries)));
+    const SavedEntries again = parseSavedReading(encodeSavedReading(ReadingOf(entries)));
     for (std::size_t k = 0; k < SavedLineCount; ++k)
-        FUZZ_CHECK(again[k] == FromCodePage(ToCodePage(entries[k])));
-    FUZZ_CHECK(ParseSavedReading(EncodeSavedReading(ReadingOf(again))) == again);
+        FUZZ_CHECK(again[k] == fromCodePage(toCodePage(entries[k])));
+    FUZZ_CHECK(parseSavedReading(encodeSavedReading(ReadingOf(again))) == again);
     return 0;
 }

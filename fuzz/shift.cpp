@@ -39,27 +39,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     // decode(encode(x)) == x for every byte that fits, and the others are dropped.
-    const std::string encoded = EncodeShift(bytes);
+    const std::string encoded = encodeShift(bytes);
     FUZZ_CHECK(std::ranges::none_of(
         encoded, [](char c) { return BelowShiftRange(static_cast<unsigned char>(c)); }));
-    FUZZ_CHECK(DecodeShift(encoded) == Without(bytes, AboveShiftRange));
-    const std::string decoded = DecodeShift(bytes);
-    FUZZ_CHECK(EncodeShift(decoded) == Without(bytes, BelowShiftRange));
+    FUZZ_CHECK(decodeShift(encoded) == Without(bytes, AboveShiftRange));
+    const std::string decoded = decodeShift(bytes);
+    FUZZ_CHECK(encodeShift(decoded) == Without(bytes, BelowShiftRange));
 
     // Code page bytes to UTF-8 and back: every assigned code comes back, the others as "?".
-    const std::string text = FromCodePage(bytes);
+    const std::string text = fromCodePage(bytes);
     FUZZ_CHECK(IsValidUtf8(text));
     std::string expected(bytes);
     std::ranges::replace_if(
         expected, [](char c) { return Unassigned(static_cast<unsigned char>(c)); }, '?');
-    FUZZ_CHECK(ToCodePage(text) == expected);
-    FUZZ_CHECK(FromCodePage(ToCodePage(FromCodePage(expected))) == FromCodePage(expected));
+    FUZZ_CHECK(toCodePage(text) == expected);
+    FUZZ_CHECK(fromCodePage(toCodePage(fromCodePage(expected))) == fromCodePage(expected));
 
     // The bytes as UTF-8 text (valid or not): one code page byte at most per input byte; valid
     // text that the code page can hold comes back unchanged.
-    const std::string single = ToCodePage(bytes);
+    const std::string single = toCodePage(bytes);
     FUZZ_CHECK(single.size() <= bytes.size());
     if (IsValidUtf8(bytes) && single.find('?') == std::string::npos)
-        FUZZ_CHECK(FromCodePage(single) == bytes);
+        FUZZ_CHECK(fromCodePage(single) == bytes);
     return 0;
 }

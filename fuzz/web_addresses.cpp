@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      : QString::fromUtf8(rest, restSize);
 
     qsizetype previousEnd = 0;
-    for (const WebAddressSpan& span : FindWebAddresses(text)) {
+    for (const WebAddressSpan& span : findWebAddresses(text)) {
         FUZZ_CHECK(span.start >= previousEnd);
         FUZZ_CHECK(span.length > 0 && span.start + span.length <= text.size());
         previousEnd = span.start + span.length;

@@ -22,10 +22,10 @@ const QString CoBrand = QStringLiteral("https://www.quenlow.example/quenlow/ssd.
 const QString FullyBranded =
     QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=fully-branded");
 
-frmAbout* OpenAboutBox() {
+AboutWindow* OpenAboutBox() {
     ShowAboutWindow(nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* about = qobject_cast<frmAbout*>(window); about && about->isVisible())
+        if (auto* about = qobject_cast<AboutWindow*>(window); about && about->isVisible())
             return about;
     }
     return nullptr;
@@ -42,7 +42,7 @@ private slots:
     void init() { p = RecordingPlatform(); }
 
     void aboutBoxShowsItsTextsModally() {
-        QPointer<frmAbout> about = OpenAboutBox();
+        QPointer<AboutWindow> about = OpenAboutBox();
         QVERIFY(about);
         QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about->windowTitle(), QStringLiteral("Quenlow v1.10"));
@@ -71,7 +71,7 @@ private slots:
 
     void aboutBoxCloses() {
         QFETCH(QString, how);
-        QPointer<frmAbout> about = OpenAboutBox();
+        QPointer<AboutWindow> about = OpenAboutBox();
         QVERIFY(about);
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
@@ -99,7 +99,7 @@ private slots:
     void aboutBoxLinksOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(QString, address);
-        QPointer<frmAbout> about = OpenAboutBox();
+        QPointer<AboutWindow> about = OpenAboutBox();
         QVERIFY(about);
         auto* link = about->findChild<QLabel*>(label);
         QTest::mouseClick(link, Qt::LeftButton);
@@ -135,7 +135,7 @@ private slots:
         for (const char* before : {"lblCobrand", "lblFullBrand"}) {
             QWidget window;
             auto* layout = new QVBoxLayout(&window);
-            QGroupBox* offers = MakeOfferFrame(&window);
+            QGroupBox* offers = makeOfferFrame(&window);
             layout->addWidget(offers);
             window.resize(500, 120);
             window.show();
@@ -144,7 +144,7 @@ private slots:
 
             p.openedAddresses.clear();
             p.draws = {r};
-            PickStartupOffer(&window);
+            pickStartupOffer(&window);
             QVERIFY(p.draws.empty());
 
             QWidget* shown = offers->childAt(offers->rect().center());

@@ -12,10 +12,10 @@ TEST(Calendar, ListsHoldTheTextsInOrder) {
     EXPECT_EQ(DayList.front(), "1");
     EXPECT_EQ(DayList[8], "9");
     EXPECT_EQ(DayList.back(), "31");
-    ASSERT_EQ(YearList().size(), 151u);
-    EXPECT_EQ(YearList().front(), "1900");
-    EXPECT_EQ(YearList()[100], "2000");
-    EXPECT_EQ(YearList().back(), "2050");
+    ASSERT_EQ(yearList().size(), 151u);
+    EXPECT_EQ(yearList().front(), "1900");
+    EXPECT_EQ(yearList()[100], "2000");
+    EXPECT_EQ(yearList().back(), "2050");
 }
 
 TEST(Calendar, EveryMonthBoundaryOnBothSides) {
@@ -41,23 +41,23 @@ TEST(Calendar, EveryMonthBoundaryOnBothSides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
-        EXPECT_EQ(SignForBirthDate(c.month, "1"), c.earlier);
-        EXPECT_EQ(SignForBirthDate(c.month, std::to_string(c.threshold - 1)), c.earlier);
-        EXPECT_EQ(SignForBirthDate(c.month, std::to_string(c.threshold)), c.later);
-        EXPECT_EQ(SignForBirthDate(c.month, "31"), c.later);
+        EXPECT_EQ(signForBirthDate(c.month, "1"), c.earlier);
+        EXPECT_EQ(signForBirthDate(c.month, std::to_string(c.threshold - 1)), c.earlier);
+        EXPECT_EQ(signForBirthDate(c.month, std::to_string(c.threshold)), c.later);
+        EXPECT_EQ(signForBirthDate(c.month, "31"), c.later);
     }
 }
 
 TEST(Calendar, ImpossibleDatesAreNotRejected) {
-    EXPECT_EQ(SignForBirthDate("February", "30"), "Pisces");
-    EXPECT_EQ(SignForBirthDate("February", "31"), "Pisces");
-    EXPECT_EQ(SignForBirthDate("April", "31"), "Taurus");
-    EXPECT_EQ(SignForBirthDate("June", "31"), "Cancer");
-    EXPECT_EQ(SignForBirthDate("September", "31"), "Libra");
-    EXPECT_EQ(SignForBirthDate("November", "31"), "Sagittarius");
+    EXPECT_EQ(signForBirthDate("February", "30"), "Pisces");
+    EXPECT_EQ(signForBirthDate("February", "31"), "Pisces");
+    EXPECT_EQ(signForBirthDate("April", "31"), "Taurus");
+    EXPECT_EQ(signForBirthDate("June", "31"), "Cancer");
+    EXPECT_EQ(signForBirthDate("September", "31"), "Libra");
+    EXPECT_EQ(signForBirthDate("November", "31"), "Sagittarius");
 }
 
 TEST(Calendar, MonthTextsThatMatchNoMonthGiveNoSign) {
     for (const char* month : {"", "january", "JANUARY", "Jan", " January", "January "})
-        EXPECT_EQ(SignForBirthDate(month, "5"), "") << '"' << month << '"';
+        EXPECT_EQ(signForBirthDate(month, "5"), "") << '"' << month << '"';
 }

@@ -65,26 +65,26 @@ class DesktopFaultTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    frmTravelAstrology* read() {
+    ResultWindow* read() {
         program().StartProgram();
-        frmMain* input = program().inputWindow();
+        InputWindow* input = program().inputWindow();
         QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
         QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         return program().resultWindow();
     }
 
-    frmSave* openReport(frmTravelAstrology* result) {
+    ReportWindow* openReport(ResultWindow* result) {
         QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<frmSave*>(w); report && report->isVisible())
+            if (auto* report = qobject_cast<ReportWindow*>(w); report && report->isVisible())
                 return report;
         }
         return nullptr;
     }
 
     // The report still answers: a press on its footer address is taken as a link press.
-    bool reportAnswers(frmSave* report) {
+    bool reportAnswers(ReportWindow* report) {
         auto* area = Find<ReportArea>(report, "RTB");
         const int before = realPlatform->addressesOpened;
         const int at = static_cast<int>(
@@ -108,13 +108,13 @@ private slots:
 
     // The search path holds no xdg-open and no browser (see main()).
     void pagesOpenSilentlyWithoutABrowser() {
-        frmTravelAstrology* result = read();
+        ResultWindow* result = read();
         QVERIFY(result);
         for (const char* action : {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate"})
             Find<QAction>(result, action)->trigger();
         QTest::mouseClick(Find(result, "Label14"), Qt::LeftButton);
         QTest::mouseClick(Find(result, "lblFullBrand"), Qt::LeftButton);
-        frmSave* report = openReport(result);
+        ReportWindow* report = openReport(result);
         QVERIFY(report);
         QVERIFY(reportAnswers(report));
 
@@ -129,7 +129,7 @@ private slots:
 
     void printingWithoutAPrinterIsSilent() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a printer is set up here");
-        frmSave* report = openReport(read());
+        ReportWindow* report = openReport(read());
         QVERIFY(report);
         auto* area = Find<ReportArea>(report, "RTB");
         area->selectAll();
@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(NextLine(owner), QStringLiteral("owned"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
 
-        frmTravelAstrology* result = read();
+        ResultWindow* result = read();
         QVERIFY(result);
-        frmSave* report = openReport(result);
+        ReportWindow* report = openReport(result);
         QVERIFY(report);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString());
         QCOMPARE(realPlatform->messages, QStringList{});

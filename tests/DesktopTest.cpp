@@ -99,11 +99,11 @@ class DesktopTest : public QObject {
     std::vector<std::unique_ptr<QWidget>> allWindows() {
         std::vector<std::unique_ptr<QWidget>> windows;
         CurrentReading() = LeoAndAries();
-        windows.emplace_back(new frmMain);
-        windows.emplace_back(new frmTravelAstrology);
-        windows.emplace_back(new frmSave);
-        windows.emplace_back(new frmAbout);
-        windows.emplace_back(new frmExit);
+        windows.emplace_back(new InputWindow);
+        windows.emplace_back(new ResultWindow);
+        windows.emplace_back(new ReportWindow);
+        windows.emplace_back(new AboutWindow);
+        windows.emplace_back(new ExitWindow);
         for (const auto& window : windows)
             window->setAttribute(Qt::WA_DeleteOnClose, false);
         return windows;
@@ -131,18 +131,18 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, shown);
         QFETCH(QStringList, messages);
-        QVERIFY(WriteSavedReading(dir_.filePath(QStringLiteral("trip.qnl")), LeoAndAries()));
-        QVERIFY(WriteSavedReading(dir_.filePath(QStringLiteral("trip.QNL")), LeoAndAries()));
+        QVERIFY(writeSavedReading(dir_.filePath(QStringLiteral("trip.qnl")), LeoAndAries()));
+        QVERIFY(writeSavedReading(dir_.filePath(QStringLiteral("trip.QNL")), LeoAndAries()));
         QStringList arguments{QStringLiteral("quenlow")};
         for (const QString& file : files)
             arguments << dir_.filePath(file);
 
         QVERIFY(program().StartProgram());
-        QPointer<frmMain> input = program().inputWindow();
+        QPointer<InputWindow> input = program().inputWindow();
         program().OpenFromCommandLine(arguments);
         QCOMPARE(platform_.messageTexts(), messages);
         QVERIFY(!exitScreenShown());
-        frmTravelAstrology* result = program().resultWindow();
+        ResultWindow* result = program().resultWindow();
         if (shown.isEmpty()) {
             QVERIFY(!result);
             QVERIFY(input && input->isVisible());

@@ -288,7 +288,7 @@ private slots:
     void referralAddressCannotBeReshaped() {
         ReferralRequest request{"Ann\r\nLee & Co", "a@b.c&page=x", "Hi\r\nthere #top", "Bob=Rob?",
                                 "b@c.d%20"};
-        const QString address = QString::fromStdString(ReferralAddress(request));
+        const QString address = QString::fromStdString(referralAddress(request));
         QVERIFY(address.startsWith(
             Base + "qnvx-refer-a-friend&taf1=Ann%0D%0ALee%20%26%20Co&taf2=a%40b.c%26page%3Dx&"));
         const QUrl url(address, QUrl::StrictMode);
@@ -338,7 +338,7 @@ private slots:
         QString* entries[] = {&request.name, &request.email, &request.message, &request.friendName,
                               &request.friendEmail};
         *entries[entry] = value;
-        QVERIFY(!SubmitReferral());
+        QVERIFY(!submitReferral());
         QCOMPARE(p.messageTexts(), QStringList{expected});
         QVERIFY(p.openedAddresses.isEmpty());
     }
@@ -352,7 +352,7 @@ private slots:
     void closingEndsTheProgram() {
         QFETCH(bool, byButton);
         open();
-        QPointer<frmExit> window = w;
+        QPointer<ExitWindow> window = w;
         if (byButton)
             QTest::mouseClick(w->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         else
@@ -364,7 +364,7 @@ private slots:
 
 private:
     void open() {
-        w = new frmExit;
+        w = new ExitWindow;
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -385,7 +385,7 @@ private:
     }
 
     RecordingPlatform& p;
-    QPointer<frmExit> w;
+    QPointer<ExitWindow> w;
 };
 
 int main(int argc, char** argv) {

@@ -49,7 +49,7 @@ public:
 int SaveLoop(const QString& path) {
     const std::array<Reading, 2> readings = FaultReadings();
     for (long i = 0;; ++i) {
-        if (!WriteSavedReading(path, readings[(i + 1) % 2]))
+        if (!writeSavedReading(path, readings[(i + 1) % 2]))
             return 2;
         if (i == 0)
             Say("ready");

@@ -42,7 +42,7 @@ inline void ResetProgram(RecordingPlatform& platform) {
 // Closes any open report window, which switches its links off, then forgets every window.
 inline void CloseProgram() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<frmSave*>(w) && w->isVisible())
+        if (qobject_cast<ReportWindow*>(w) && w->isVisible())
             w->close();
     }
     Program::instance().Reset();

@@ -27,8 +27,8 @@ private slots:
 
     void picturesAreTheirDoubleSizeVersions() {
         for (int number = 1; number <= 12; ++number) {
-            const QString sign = FromUtf8(SignNames[number - 1]);
-            const QPixmap picture = SignPicture(number);
+            const QString sign = fromUtf8(SignNames[number - 1]);
+            const QPixmap picture = signPicture(number);
             QCOMPARE(picture.devicePixelRatio(), 2.0);
             QCOMPARE(picture.size(), QSize(400, 400));
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
@@ -36,7 +36,7 @@ private slots:
             large.setDevicePixelRatio(2.0);
             QCOMPARE(picture.toImage(), large.convertToFormat(picture.toImage().format()));
             // Decoded once: every call gives the same pixmap.
-            QCOMPARE(SignPicture(sign).cacheKey(), picture.cacheKey());
+            QCOMPARE(signPicture(sign).cacheKey(), picture.cacheKey());
         }
     }
 
@@ -45,7 +45,7 @@ private slots:
         program.EnsureResultWindow();
         program.ShowSignProfile(1, SignTable[4], 5);
         program.ShowResultWindow();
-        frmTravelAstrology* result = program.resultWindow();
+        ResultWindow* result = program.resultWindow();
         QVERIFY(QTest::qWaitForWindowExposed(result));
         QCOMPARE(result->size(), QSize(780, 650));
         result->findChild<QTabBar*>(QStringLiteral("Tabs"))->setCurrentIndex(1);
@@ -57,7 +57,7 @@ private slots:
         // On screen: 400 by 400 device pixels, the large picture unscaled.
         const QImage drawn = picture->grab().toImage();
         QCOMPARE(drawn.size(), QSize(400, 400));
-        const QImage large = SignPicture(5).toImage().convertToFormat(drawn.format());
+        const QImage large = signPicture(5).toImage().convertToFormat(drawn.format());
         QCOMPARE(drawn, large);
         // The picture keeps its place beside the profile's rows.
         const QRect place(picture->mapTo(result, QPoint(0, 0)), picture->size());

@@ -62,9 +62,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("reading.qnl"));
         const std::array<Reading, 2> readings = FaultReadings();
         const std::array<QByteArray, 2> whole = {
-            QByteArray::fromStdString(EncodeSavedReading(readings[0])),
-            QByteArray::fromStdString(EncodeSavedReading(readings[1]))};
-        QVERIFY(WriteSavedReading(path, readings[0]));
+            QByteArray::fromStdString(encodeSavedReading(readings[0])),
+            QByteArray::fromStdString(encodeSavedReading(readings[1]))};
+        QVERIFY(writeSavedReading(path, readings[0]));
 
         std::array<int, 2> found = {0, 0};
         for (int i = 0; i < kills; ++i) {
@@ -81,7 +81,7 @@ private slots:
                                                 .arg(i)
                                                 .arg(bytes.size())
                                                 .arg(QString::fromLatin1(bytes.left(16)))));
-            QCOMPARE(ReadSavedReading(path), EntriesOf(readings[which]));
+            QCOMPARE(readSavedReading(path), EntriesOf(readings[which]));
             ++found[which];
         }
         qInfo("%d kills while saving: the file held the first reading %d times, the second %d "

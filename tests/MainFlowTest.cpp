@@ -28,9 +28,9 @@ class MainFlowTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    frmMain* start() {
+    InputWindow* start() {
         program().StartProgram();
-        frmMain* input = program().inputWindow();
+        InputWindow* input = program().inputWindow();
         input->activateWindow();
         // The X server may report the window active before the application takes it as its
         // active window; focus checks need the latter.
@@ -39,7 +39,7 @@ class MainFlowTest : public QObject {
         return input;
     }
 
-    void enter(frmMain* input, const char* name, const char* month, const char* day,
+    void enter(InputWindow* input, const char* name, const char* month, const char* day,
                const char* name2, const char* month2, const char* day2) {
         QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QLatin1String(name));
         Find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
@@ -49,8 +49,8 @@ class MainFlowTest : public QObject {
         Find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
     }
 
-    frmTravelAstrology* readLeoAndAries() {
-        frmMain* input = start();
+    ResultWindow* readLeoAndAries() {
+        InputWindow* input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -60,7 +60,7 @@ class MainFlowTest : public QObject {
     bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
 
     // The page in front at the centre of the page area.
-    QString frontPage(frmTravelAstrology* result) {
+    QString frontPage(ResultWindow* result) {
         QWidget* central = result->centralWidget();
         for (QWidget* w = central->childAt(central->width() / 2, 300); w; w = w->parentWidget()) {
             if (w->objectName().startsWith(QLatin1String("fra")))
@@ -74,7 +74,7 @@ private slots:
     void cleanup() { program().Reset(); }
 
     void inputWindowOpensWithItsDefaults() {
-        frmMain* input = start();
+        InputWindow* input = start();
         QCOMPARE(input->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QVERIFY(input->isVisible());
         QCOMPARE(platform_.seeds, 1);
@@ -100,7 +100,7 @@ private slots:
     }
 
     void tabVisitsTheFieldsInOrderAndEnterStartsNothing() {
-        frmMain* input = start();
+        InputWindow* input = start();
         const QStringList expected = {"cboMonth", "cboDate",  "cboYear",    "txtName2", "cboMonth2",
                                       "cboDate2", "cboYear2", "cmdProceed", "cmdOpen"};
         QStringList visited;
@@ -117,7 +117,7 @@ private slots:
     }
 
     void emptyNamesAreRefused() {
-        frmMain* input = start();
+        InputWindow* input = start();
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCOMPARE(platform_.messageTexts(), QStringList{"Please enter your name"});
         QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
@@ -135,13 +135,13 @@ private slots:
     }
 
     void readingShowsTheResultWindowOnItsFirstTab() {
-        QPointer<frmMain> input = start();
+        QPointer<InputWindow> input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
         const int clearsBefore = platform_.clipboardClears;
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QTRY_VERIFY(!input);
-        frmTravelAstrology* result = program().resultWindow();
+        ResultWindow* result = program().resultWindow();
         QVERIFY(result && result->isVisible());
         QVERIFY(!exitScreenShown());
         QCOMPARE(result->windowTitle(), QStringLiteral("Quenlow v1.10"));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
         QCOMPARE(Find<QLabel>(result, "lblTravelCompatibility")->text(),
-                 FromUtf8(PairTable[4].Text));
+                 fromUtf8(PairTable[4].Text));
         QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_0")->text(),
                  QStringLiteral("Luxurious Trips\nStylish and Happening Spots"));
         QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_1")->text(),
@@ -162,12 +162,12 @@ private slots:
         QCOMPARE(Find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
         QCOMPARE(Find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
         QCOMPARE(Find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
-                 SignPicture(5).toImage());
+                 signPicture(5).toImage());
         QCOMPARE(Find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
-                 SignPicture(1).toImage());
-        QVERIFY(!SignPicture(5).isNull());
+                 signPicture(1).toImage());
+        QVERIFY(!signPicture(5).isNull());
         QCOMPARE(Find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
-                 FromUtf8(SignTable[0].PositiveTraits));
+                 fromUtf8(SignTable[0].PositiveTraits));
         // The stored form keeps the doubled ampersand.
         QCOMPARE(CurrentReading().profile1.LuckyNumber, "8 && 9");
         // The fills emptied the clipboard.
@@ -175,7 +175,7 @@ private slots:
     }
 
     void resultWindowStartsWithItsInitialCaptions() {
-        frmTravelAstrology result;
+        ResultWindow result;
         QCOMPARE(Find<QLabel>(&result, "lblRulingPlanet_0")->text(),
                  QStringLiteral("Rulling Planet"));
         QCOMPARE(Find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
@@ -184,17 +184,17 @@ private slots:
         QCOMPARE(Find<QLabel>(&result, "lblCaption_26")->text(),
                  QStringLiteral("Your Partner's Travel Profile"));
         QCOMPARE(Find<QLabel>(&result, "lblTravelCompatibility")->text(),
-                 FromUtf8(PairTable[69].Text));
+                 fromUtf8(PairTable[69].Text));
         QCOMPARE(Find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
-                 SignPicture(11).toImage());
+                 signPicture(11).toImage());
         QCOMPARE(Find<QLabel>(&result, "lblFamousPersons_0")->text(),
-                 FromUtf8(SignTable[8].FamousPersons));
+                 fromUtf8(SignTable[8].FamousPersons));
         QCOMPARE(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
         QVERIFY(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
     }
 
     void tabsBringTheirPageToTheFront() {
-        frmTravelAstrology* result = readLeoAndAries();
+        ResultWindow* result = readLeoAndAries();
         auto* tabs = Find<QTabBar>(result, "Tabs");
         QCOMPARE(tabs->tabText(2), QStringLiteral("Your Companion's Sun Sign Profile"));
         const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
@@ -209,7 +209,7 @@ private slots:
     }
 
     void backGivesAFreshInputWindowAndALaterReadingStartsOnTabOne() {
-        QPointer<frmTravelAstrology> result = readLeoAndAries();
+        QPointer<ResultWindow> result = readLeoAndAries();
         for (const char* way : {"cmdBack", "mnuBack"}) {
             Find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
             const std::string lastName = CurrentReading().person1.name;
@@ -219,7 +219,7 @@ private slots:
                 result->findChild<QAction*>(QLatin1String(way))->trigger();
             QTRY_VERIFY(!result);
             QVERIFY(!exitScreenShown());
-            frmMain* input = program().inputWindow();
+            InputWindow* input = program().inputWindow();
             QVERIFY(input && input->isVisible());
             QCOMPARE(Find<QLineEdit>(input, "txtName")->text(), QString());
             QCOMPARE(Find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
@@ -297,20 +297,20 @@ private slots:
                                 {"mnuUpdate", Page::Download},
                                 {"mnuDonate", Page::Donate}};
         const Link labels[] = {{"Label14", Page::Home}, {"lblFullBrand", Page::FullyBranded}};
-        frmMain* input = start();
-        frmTravelAstrology result;
+        InputWindow* input = start();
+        ResultWindow result;
         for (QWidget* window : {static_cast<QWidget*>(input), static_cast<QWidget*>(&result)}) {
             for (const Link& link : actions) {
                 platform_.openedAddresses.clear();
                 window->findChild<QAction*>(QLatin1String(link.control))->trigger();
                 QCOMPARE(platform_.openedAddresses,
-                         QStringList{QString::fromStdString(PageAddress(link.page))});
+                         QStringList{QString::fromStdString(pageAddress(link.page))});
             }
             for (const Link& link : labels) {
                 platform_.openedAddresses.clear();
                 QTest::mouseClick(Find(window, link.control), Qt::LeftButton);
                 QCOMPARE(platform_.openedAddresses,
-                         QStringList{QString::fromStdString(PageAddress(link.page))});
+                         QStringList{QString::fromStdString(pageAddress(link.page))});
             }
             auto* makeMoney = window->findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
             QVERIFY(makeMoney && !makeMoney->isEnabled() && !makeMoney->isVisible());
@@ -320,7 +320,7 @@ private slots:
     }
 
     void textBoxesEmptyTheClipboardOnMouseMoves() {
-        frmTravelAstrology* result = readLeoAndAries();
+        ResultWindow* result = readLeoAndAries();
         Find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
         for (const char* box : {"txtPositiveTraits_0", "txtNegativeTraits_0"}) {
             QWidget* viewport = Find<QPlainTextEdit>(result, box)->viewport();

@@ -50,9 +50,9 @@ class MarkupTest : public QObject {
 
     RecordingPlatform platform_;
 
-    frmTravelAstrology* read(const QString& name, const QString& name2) {
+    ResultWindow* read(const QString& name, const QString& name2) {
         Program::instance().StartProgram();
-        frmMain* input = Program::instance().inputWindow();
+        InputWindow* input = Program::instance().inputWindow();
         QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
         QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
@@ -70,7 +70,7 @@ class MarkupTest : public QObject {
             QVERIFY2(links.isEmpty(), qPrintable(label->objectName()));
             // Link labels open their own fixed page, never anything taken from their text.
             for (qsizetype i = opened; i < platform_.openedAddresses.size(); ++i)
-                QVERIFY(platform_.openedAddresses[i].startsWith(FromUtf8(PublisherBaseAddress)));
+                QVERIFY(platform_.openedAddresses[i].startsWith(fromUtf8(PublisherBaseAddress)));
         }
     }
 
@@ -87,7 +87,7 @@ private slots:
     }
     void markupShowsLiterallyOnEveryLabel() {
         QFETCH(QString, markup);
-        frmTravelAstrology* result = read(markup, markup);
+        ResultWindow* result = read(markup, markup);
         QVERIFY(result);
         QCOMPARE(QString::fromStdString(CurrentReading().person1.name), markup);
 
@@ -118,7 +118,7 @@ private slots:
     // entry in its own field.
     void referralEntriesReachTheAddressEncoded() {
         Program::instance().ShowExitWindow();
-        frmExit* exit = Program::instance().exitWindow();
+        ExitWindow* exit = Program::instance().exitWindow();
         QVERIFY(exit);
         const QString name = MarkupTexts[1];
         const QString message = QStringLiteral("<img src=x>\r\nline two & =#");
@@ -162,19 +162,19 @@ private slots:
     void onlyWebAddressesOpen() {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        OpenAddress(address.toStdString());
+        openAddress(address.toStdString());
         QCOMPARE(platform_.openedAddresses, opened.isEmpty() ? QStringList{} : QStringList{opened});
     }
 
     // A link in the report area whose target is no web address: a left press on it opens
     // nothing.
     void pressOnANonWebLinkOpensNothing() {
-        frmTravelAstrology* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        ResultWindow* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
         QVERIFY(result);
         QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
-        frmSave* report = nullptr;
+        ReportWindow* report = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* r = qobject_cast<frmSave*>(w); r && r->isVisible())
+            if (auto* r = qobject_cast<ReportWindow*>(w); r && r->isVisible())
                 report = r;
         }
         QVERIFY(report);

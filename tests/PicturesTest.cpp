@@ -17,19 +17,19 @@ private slots:
     void twelvePicturesInSignOrderKeyedByName() {
         QList<QImage> images;
         for (int number = 1; number <= 12; ++number) {
-            const QString sign = FromUtf8(SignNames[number - 1]);
-            const QPixmap picture = SignPicture(number);
+            const QString sign = fromUtf8(SignNames[number - 1]);
+            const QPixmap picture = signPicture(number);
             QVERIFY2(!picture.isNull(), qPrintable(sign));
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
-            QCOMPARE(SignPicture(sign).toImage(), picture.toImage());
+            QCOMPARE(signPicture(sign).toImage(), picture.toImage());
             const QImage large(QStringLiteral(":/signs/%1@2x.jpg").arg(sign));
             QCOMPARE(large.size(), QSize(400, 400));
             images << QImage(QStringLiteral(":/signs/%1.jpg").arg(sign));
             QCOMPARE(images.last().size(), QSize(200, 200));
         }
-        QVERIFY(SignPicture(0).isNull());
-        QVERIFY(SignPicture(13).isNull());
-        QVERIFY(SignPicture(QStringLiteral("leo")).isNull());
+        QVERIFY(signPicture(0).isNull());
+        QVERIFY(signPicture(13).isNull());
+        QVERIFY(signPicture(QStringLiteral("leo")).isNull());
         for (int a = 0; a < images.size(); ++a) {
             for (int b = a + 1; b < images.size(); ++b)
                 QVERIFY2(images[a] != images[b],
@@ -38,13 +38,13 @@ private slots:
     }
 
     void iconLoadsAtEverySize() {
-        const QIcon icon = ProgramIcon();
+        const QIcon icon = programIcon();
         for (int size : {16, 32, 48, 64, 128, 256}) {
             const QImage image(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
             QCOMPARE(image.size(), QSize(size, size));
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         }
-        QCOMPARE(ProgramIconPixmap().size(), QSize(32, 32));
+        QCOMPARE(programIconPixmap().size(), QSize(32, 32));
     }
 };
 

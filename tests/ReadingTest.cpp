@@ -50,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(ReadingRequest, SuccessfulRequestCallsTheWindowsInOrder) {
-    RequestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
+    requestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
     const std::vector<std::string> expected = {
         "ensure", "profile:1:Leo:5",    "ensure", "profile:2:Aries:1",
         "ensure", "pair:Leo and Aries", "show",   "close"};
@@ -80,12 +80,12 @@ TEST_F(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
         {"", "Bob", "message:Please enter your name:error:ok", "focus:user"},
         {"Ann", "", "message:Please enter your companion's name:error:ok", "focus:companion"},
     };
-    RequestReading(Person("Old", "March", "5"), Person("Reading", "May", "9"), display);
+    requestReading(Person("Old", "March", "5"), Person("Reading", "May", "9"), display);
     const Reading before = CurrentReading();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + "/" + c.companion);
         display.calls.clear();
-        RequestReading(Person(c.user, "July", "30"), Person(c.companion, "June", "1"), display);
+        requestReading(Person(c.user, "July", "30"), Person(c.companion, "June", "1"), display);
         const std::vector<std::string> expected = {c.expectedMessage, c.expectedFocus};
         EXPECT_EQ(display.calls, expected);
         EXPECT_EQ(CurrentReading(), before);
@@ -93,7 +93,7 @@ TEST_F(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
 }
 
 TEST_F(ReadingRequest, BlankNameImpossibleDateAndYearPlayNoPart) {
-    RequestReading(Person(" ", "February", "31", "1900"), Person(" ", "January", "1", "2050"),
+    requestReading(Person(" ", "February", "31", "1900"), Person(" ", "January", "1", "2050"),
                    display);
     EXPECT_EQ(CurrentReading().person1.name, " ");
     EXPECT_EQ(CurrentReading().pair.Title, "Pisces and Capricorn");
@@ -101,7 +101,7 @@ TEST_F(ReadingRequest, BlankNameImpossibleDateAndYearPlayNoPart) {
 }
 
 TEST_F(ReadingRequest, SameSignForBoth) {
-    RequestReading(Person("A", "July", "25"), Person("A", "August", "20"), display);
+    requestReading(Person("A", "July", "25"), Person("A", "August", "20"), display);
     EXPECT_EQ(CurrentReading().pair.Title, "Leo and Leo");
     EXPECT_EQ(CurrentReading().profile1, CurrentReading().profile2);
 }
@@ -111,13 +111,13 @@ TEST(SignTableTest, RowsAndLookup) {
     const std::string_view qualities[] = {"Cardinal", "Fixed", "Mutable"};
     for (int r = 0; r < 12; ++r) {
         EXPECT_EQ(SignTable[r].SignName, SignNames[r]);
-        EXPECT_EQ(FindSignRow(SignNames[r]), r);
-        EXPECT_EQ(PictureNumber(r), r + 1);
+        EXPECT_EQ(findSignRow(SignNames[r]), r);
+        EXPECT_EQ(pictureNumber(r), r + 1);
         EXPECT_EQ(SignTable[r].Element, elements[r % 4]);
         EXPECT_EQ(SignTable[r].Quality, qualities[r % 3]);
     }
     for (const char* name : {"", "leo", " Leo", "Leo ", "LEO"})
-        EXPECT_FALSE(FindSignRow(name)) << '"' << name << '"';
+        EXPECT_FALSE(findSignRow(name)) << '"' << name << '"';
     EXPECT_EQ(SignTable[8].KindOfTravel,
               "Mountain Adventure Trips\r\nDeep Sea Fishing\r\nCross Country Backpack Trips");
     EXPECT_EQ(SignTable[11].LuckyColor, "Sea green");
@@ -131,7 +131,7 @@ TEST(SignTableTest, CompatibilityNamesTheOtherSignsOfTheElement) {
         ASSERT_NE(cut, std::string_view::npos) << SignNames[r];
         for (std::string_view other :
              {compatibility.substr(0, cut), compatibility.substr(cut + 4)}) {
-            const auto row = FindSignRow(other);
+            const auto row = findSignRow(other);
             ASSERT_TRUE(row) << other;
             EXPECT_NE(*row, r);
             EXPECT_EQ(*row % 4, r % 4) << SignNames[r] << " / " << other;
@@ -140,13 +140,13 @@ TEST(SignTableTest, CompatibilityNamesTheOtherSignsOfTheElement) {
 }
 
 TEST_F(ReadingRequest, LookupsThatMissChangeNothing) {
-    RequestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
+    requestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
     const Reading before = CurrentReading();
     display.calls.clear();
     for (const char* name : {"", "leo", " Leo"})
-        ApplySignProfile(1, name, display);
-    ApplyPairReading("", "Leo", display);
-    ApplyPairReading("leo", "Aries", display);
+        applySignProfile(1, name, display);
+    applyPairReading("", "Leo", display);
+    applyPairReading("leo", "Aries", display);
     EXPECT_TRUE(display.calls.empty());
     EXPECT_EQ(CurrentReading(), before);
 }
@@ -154,14 +154,14 @@ TEST_F(ReadingRequest, LookupsThatMissChangeNothing) {
 TEST(PairTableTest, RowsAreNamedInOrderAndEveryOrderedPairFindsOneRow) {
     int row = 0;
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(FindPairRow(SignNames[i], SignNames[i]), 12 * i - i * (i - 1) / 2);
+        EXPECT_EQ(findPairRow(SignNames[i], SignNames[i]), 12 * i - i * (i - 1) / 2);
         for (int j = i; j < 12; ++j, ++row)
             EXPECT_EQ(PairTable[row].Name,
                       std::string(SignNames[i]) + " and " + std::string(SignNames[j]));
     }
     for (std::string_view a : SignNames) {
         for (std::string_view b : SignNames) {
-            const auto found = FindPairRow(a, b);
+            const auto found = findPairRow(a, b);
             ASSERT_TRUE(found);
             int matches = 0;
             for (const PairRow& r : PairTable) {
@@ -169,21 +169,21 @@ TEST(PairTableTest, RowsAreNamedInOrderAndEveryOrderedPairFindsOneRow) {
                            r.Name == std::string(b) + " and " + std::string(a);
             }
             EXPECT_EQ(matches, 1);
-            EXPECT_EQ(FindPairRow(b, a), found);
+            EXPECT_EQ(findPairRow(b, a), found);
         }
     }
-    EXPECT_EQ(FindPairRow("Capricorn", "Sagittarius"), 69);
-    EXPECT_EQ(FindPairRow("Aries", "Aries"), 0);
-    EXPECT_EQ(FindPairRow("Pisces", "Pisces"), 77);
+    EXPECT_EQ(findPairRow("Capricorn", "Sagittarius"), 69);
+    EXPECT_EQ(findPairRow("Aries", "Aries"), 0);
+    EXPECT_EQ(findPairRow("Pisces", "Pisces"), 77);
 }
 
 TEST_F(ReadingRequest, PairTitleFollowsPersonOrder) {
-    ApplyPairReading("Capricorn", "Sagittarius", display);
+    applyPairReading("Capricorn", "Sagittarius", display);
     EXPECT_EQ(CurrentReading().pair.Title, "Capricorn and Sagittarius");
     EXPECT_EQ(CurrentReading().pair.Text, PairTable[69].Text);
-    ApplyPairReading("Aries", "Leo", display);
+    applyPairReading("Aries", "Leo", display);
     const std::string text = CurrentReading().pair.Text;
-    ApplyPairReading("Leo", "Aries", display);
+    applyPairReading("Leo", "Aries", display);
     EXPECT_EQ(CurrentReading().pair.Title, "Leo and Aries");
     EXPECT_EQ(CurrentReading().pair.Text, text);
 }

@@ -45,7 +45,7 @@ void RecordingPlatform::print(const QTextDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printPdfPath);
-    PrintDocument(document, printer);
+    printDocument(document, printer);
 }
 
 bool RecordingPlatform::writeSetting(const QString& application, const QString& section,

@@ -24,7 +24,7 @@ const std::string Crlf = "\r\n";
 Reading AnnWithAriesCompanion() {
     CurrentReading() = Reading{};
     NullDisplay display;
-    RequestReading({"Ann Lee", "1", "August", "1990"}, {"Bob Stone", "2", "April", "1985"},
+    requestReading({"Ann Lee", "1", "August", "1990"}, {"Bob Stone", "2", "April", "1985"},
                    display);
     return CurrentReading();
 }
@@ -107,19 +107,19 @@ TEST(Report, ComposesBothProfilesAndThePairInOrder) {
     expected.push_back({Footer, false, Black});
 
     ASSERT_FALSE(reading.pair.Text.empty());
-    const std::vector<ReportRun> runs = ComposeReport(reading);
+    const std::vector<ReportRun> runs = composeReport(reading);
     ASSERT_EQ(runs.size(), expected.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].text, expected[i].text) << "run " << i;
         EXPECT_EQ(runs[i].bold, expected[i].bold) << "run " << i;
         EXPECT_EQ(runs[i].colour, expected[i].colour) << "run " << i;
     }
-    EXPECT_EQ(ComposeReport(reading), runs);
+    EXPECT_EQ(composeReport(reading), runs);
 }
 
 TEST(Report, FooterLinesCloseEveryEntryAndTheReport) {
-    EXPECT_EQ(FooterText(), Footer);
-    const std::vector<ReportRun> runs = ComposeReport(AnnWithAriesCompanion());
+    EXPECT_EQ(footerText(), Footer);
+    const std::vector<ReportRun> runs = composeReport(AnnWithAriesCompanion());
 
     std::vector<std::size_t> footers;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -168,7 +168,7 @@ TEST(Report, PlacesEveryValueExactlyAsTheReadingHoldsIt) {
         reading.profile1.LuckyNumber = c.value;
         reading.profile2.TravelProfile = c.value;
         reading.pair = {c.value, c.value};
-        const std::vector<ReportRun> runs = ComposeReport(reading);
+        const std::vector<ReportRun> runs = composeReport(reading);
 
         EXPECT_EQ(ValueAfter(runs, "Name: ", 0), c.expected);
         EXPECT_EQ(ValueAfter(runs, "Date of Birth: ", 0), " , \r\n\r\n\r\n");

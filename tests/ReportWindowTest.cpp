@@ -29,10 +29,10 @@ using namespace quenlow;
 
 namespace {
 
-const QString SiteAddress = FromUtf8(PublisherBaseAddress);
+const QString SiteAddress = fromUtf8(PublisherBaseAddress);
 
 QString ParagraphText(const std::string& text) {
-    return FromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QColor Colour(Rgb rgb) {
@@ -77,16 +77,16 @@ class ReportWindowTest : public QObject {
     Program& program() { return Program::instance(); }
 
     // A reading typed into the input window: the user a Leo, the companion an Aries.
-    frmTravelAstrology* read(const QString& name, const QString& name2) {
+    ResultWindow* read(const QString& name, const QString& name2) {
         if (!program().inputWindow())
             program().StartProgram();
-        frmMain* input = program().inputWindow();
+        InputWindow* input = program().inputWindow();
         QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
         Find<QComboBox>(input, "cboMonth")->setCurrentText(QStringLiteral("August"));
         QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
         Find<QComboBox>(input, "cboMonth2")->setCurrentText(QStringLiteral("April"));
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        frmTravelAstrology* result = program().resultWindow();
+        ResultWindow* result = program().resultWindow();
         if (!result ||
             !QTest::qWaitFor([result] { return QApplication::activeWindow() == result; }))
             qWarning("result window not active");
@@ -94,12 +94,12 @@ class ReportWindowTest : public QObject {
     }
 
     // "&Print" in the result window, as the user presses it.
-    frmSave* openReport(frmTravelAstrology* result) {
+    ReportWindow* openReport(ResultWindow* result) {
         if (!result)
             return nullptr;
         QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible()) {
+            if (auto* report = qobject_cast<ReportWindow*>(window); report && report->isVisible()) {
                 report->activateWindow();
                 // The window system may report the window active before the program does.
                 if (!QTest::qWaitFor([report] { return QApplication::activeWindow() == report; }))
@@ -111,11 +111,11 @@ class ReportWindowTest : public QObject {
         return nullptr;
     }
 
-    ReportArea* area(frmSave* report) { return Find<ReportArea>(report, "RTB"); }
+    ReportArea* area(ReportWindow* report) { return Find<ReportArea>(report, "RTB"); }
 
     void closeReports() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmSave*>(window) && window->isVisible())
+            if (qobject_cast<ReportWindow*>(window) && window->isVisible())
                 window->close();
         }
         QCoreApplication::processEvents();
@@ -129,7 +129,7 @@ private slots:
     }
 
     void reportShowsTheComposedRunsWithTheirStyles() {
-        frmSave* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QCOMPARE(report->objectName(), QStringLiteral("frmSave"));
@@ -141,7 +141,7 @@ private slots:
         };
         QString text;
         QList<Style> styles;
-        for (const ReportRun& run : ComposeReport(CurrentReading())) {
+        for (const ReportRun& run : composeReport(CurrentReading())) {
             const QString runText = ParagraphText(run.text);
             text += runText;
             styles.insert(styles.size(), runText.size(), Style{run.bold, Colour(run.colour)});
@@ -222,7 +222,7 @@ private slots:
         QFETCH(bool, last);
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, opens);
-        frmSave* report = openReport(read(name, QStringLiteral("Bob")));
+        ReportWindow* report = openReport(read(name, QStringLiteral("Bob")));
         QVERIFY(report);
         QTextDocument* document = area(report)->document();
         const QString text = document->toPlainText();
@@ -241,9 +241,9 @@ private slots:
     }
 
     void clipboardIsEmptiedOnOpeningAndOnMouseMoves() {
-        frmTravelAstrology* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        ResultWindow* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
         const int beforeOpening = platform_.clipboardClears;
-        frmSave* report = openReport(result);
+        ReportWindow* report = openReport(result);
         QVERIFY(report);
         QVERIFY(platform_.clipboardClears > beforeOpening);
         // Text copied from the report is gone as soon as the mouse moves over it again.
@@ -257,15 +257,15 @@ private slots:
     }
 
     void closingDisablesLinksAndReopeningComposesAnew() {
-        QPointer<frmTravelAstrology> result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
-        auto pressFirstFooter = [this](frmSave* report) {
+        QPointer<ResultWindow> result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
+        auto pressFirstFooter = [this](ReportWindow* report) {
             platform_.openedAddresses.clear();
             const QString text = area(report)->document()->toPlainText();
             PressOn(area(report), static_cast<int>(text.indexOf(SiteAddress)) + 3);
             return platform_.openedAddresses;
         };
         for (int opening = 0; opening < 2; ++opening) {
-            QPointer<frmSave> report = openReport(result);
+            QPointer<ReportWindow> report = openReport(result);
             QVERIFY(report);
             QVERIFY(ReportLinksEnabled());
             QCOMPARE(pressFirstFooter(report), QStringList{SiteAddress});
@@ -281,7 +281,7 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         QTRY_VERIFY(!result);
         result = read(QStringLiteral("Cy"), QStringLiteral("Di"));
-        frmSave* report = openReport(result);
+        ReportWindow* report = openReport(result);
         QVERIFY(report);
         const QString text = area(report)->document()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Name: Cy\n")));
@@ -302,7 +302,7 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         if (printer)
             platform_.printPdfPath = pdf;
-        frmSave* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
         QVERIFY(report);
         QTextCursor selection(area(report)->document());
         selection.setPosition(40);

@@ -50,24 +50,24 @@ class SaveFaultTest : public QObject {
 
     RecordingPlatform platform_;
 
-    frmSave* openReport() {
+    ReportWindow* openReport() {
         Program::instance().StartProgram();
-        frmMain* input = Program::instance().inputWindow();
+        InputWindow* input = Program::instance().inputWindow();
         QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
         QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
         QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        frmTravelAstrology* result = Program::instance().resultWindow();
+        ResultWindow* result = Program::instance().resultWindow();
         if (!result)
             return nullptr;
         QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<frmSave*>(w); report && report->isVisible())
+            if (auto* report = qobject_cast<ReportWindow*>(w); report && report->isVisible())
                 return report;
         }
         return nullptr;
     }
 
-    void save(frmSave* report, const QString& path) {
+    void save(ReportWindow* report, const QString& path) {
         platform_.saveFileAnswers = {path};
         QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     }
@@ -115,7 +115,7 @@ private slots:
         }
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-        frmSave* report = openReport();
+        ReportWindow* report = openReport();
         QVERIFY(report);
         rlimit saved{};
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(report->isVisible());
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.qnl"));
         save(report, elsewhere);
-        QCOMPARE(ReadAll(elsewhere).toStdString(), EncodeSavedReading(CurrentReading()));
+        QCOMPARE(ReadAll(elsewhere).toStdString(), encodeSavedReading(CurrentReading()));
         QVERIFY(CurrentReading().person1.name == "Ann" && CurrentReading().person2.name == "Bob");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);

@@ -30,7 +30,7 @@ const char* const FieldNames[] = {"txtName",  "cboMonth",  "cboDate",  "cboYear"
 QByteArray SavedLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += QByteArray::fromStdString(EncodeShift(ToCodePage(line.toStdString()))) + "\r\n";
+        bytes += QByteArray::fromStdString(encodeShift(toCodePage(line.toStdString()))) + "\r\n";
     return bytes;
 }
 
@@ -56,10 +56,10 @@ class SavedReadingFlowTest : public QObject {
 
     Program& program() { return Program::instance(); }
 
-    frmMain* input() {
+    InputWindow* input() {
         if (!program().inputWindow())
             program().StartProgram();
-        frmMain* window = program().inputWindow();
+        InputWindow* window = program().inputWindow();
         window->activateWindow();
         if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
             qWarning("input window not active");
@@ -67,7 +67,7 @@ class SavedReadingFlowTest : public QObject {
     }
 
     // Fills the eight fields as the user would: names typed, list items picked.
-    void enter(frmMain* window, const QStringList& values) {
+    void enter(InputWindow* window, const QStringList& values) {
         for (int i = 0; i < 8; ++i) {
             if (auto* box = qobject_cast<QLineEdit*>(Find(window, FieldNames[i])))
                 for (const QChar c : values[i]) // keyClicks takes ASCII only
@@ -77,7 +77,7 @@ class SavedReadingFlowTest : public QObject {
         }
     }
 
-    QStringList shownFields(frmMain* window) {
+    QStringList shownFields(InputWindow* window) {
         QStringList values;
         for (const char* name : FieldNames) {
             QWidget* field = Find(window, name);
@@ -89,10 +89,10 @@ class SavedReadingFlowTest : public QObject {
         return values;
     }
 
-    frmSave* openReport() {
+    ReportWindow* openReport() {
         QTest::mouseClick(Find<QPushButton>(program().resultWindow(), "cmdPrint"), Qt::LeftButton);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<frmSave*>(window); report && report->isVisible())
+            if (auto* report = qobject_cast<ReportWindow*>(window); report && report->isVisible())
                 return report;
         }
         qWarning("no report window");
@@ -108,7 +108,7 @@ private slots:
     void init() { ResetProgram(platform_); }
     void cleanup() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmSave*>(window) && window->isVisible())
+            if (qobject_cast<ReportWindow*>(window) && window->isVisible())
                 window->close();
         }
         program().Reset();
@@ -143,7 +143,7 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
         QVERIFY(program().resultWindow());
         QCOMPARE(Entries(CurrentReading()), reading_);
-        frmSave* report = openReport();
+        ReportWindow* report = openReport();
         QVERIFY(report);
 
         if (!answer.isEmpty())
@@ -156,7 +156,7 @@ private slots:
         QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         if (writes) {
             QCOMPARE(ReadAll(dir.filePath(answer)),
-                     QByteArray::fromStdString(EncodeSavedReading(CurrentReading())));
+                     QByteArray::fromStdString(encodeSavedReading(CurrentReading())));
             QCOMPARE(files, QStringList{"reading.qnl"});
         } else {
             QCOMPARE(files, existing.isEmpty() ? QStringList{} : QStringList{existing});
@@ -172,7 +172,7 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
         const Reading saved = CurrentReading();
         platform_.saveFileAnswers.push_back(path);
-        frmSave* report = openReport();
+        ReportWindow* report = openReport();
         QVERIFY(report);
         QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
         report->close();
@@ -180,7 +180,7 @@ private slots:
         // The next run of the program opens it.
         program().Reset();
         CurrentReading() = Reading{};
-        QPointer<frmMain> window = input();
+        QPointer<InputWindow> window = input();
         platform_.openFileAnswers.push_back(path);
         QTest::mouseClick(Find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
         QCOMPARE(platform_.fileDialogTitles.last(), QStringLiteral("Select the source file"));
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(CurrentReading() == saved);
         QTRY_VERIFY(!window);
         QVERIFY(!exitScreenShown());
-        frmTravelAstrology* result = program().resultWindow();
+        ResultWindow* result = program().resultWindow();
         QVERIFY(result && result->isVisible());
         QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
@@ -252,7 +252,7 @@ private slots:
             QVERIFY(WriteAll(path, SavedLines(lines)));
         else if (kind == Folder)
             QVERIFY(QDir(dir.path()).mkdir(fileName));
-        QPointer<frmMain> window = input();
+        QPointer<InputWindow> window = input();
         enter(window, preset_);
 
         if (!fileName.isEmpty())

@@ -45,7 +45,7 @@ std::string Range(int first, int last) {
 
 // A byte source that hands out at most `step` bytes per call.
 SavedEntries ParseInSteps(std::string_view bytes, std::size_t step) {
-    return ParseSavedReading([&bytes, step](char* buffer, std::size_t size) {
+    return parseSavedReading([&bytes, step](char* buffer, std::size_t size) {
         const std::size_t n = std::min({step, size, bytes.size()});
         bytes.copy(buffer, n);
         bytes.remove_prefix(n);
@@ -79,19 +79,19 @@ TEST(SavedReading, EncodesEightShiftedCodePageLines) {
                                  "Dsulo\r\n"
                                  "5\r\n"
                                  "4<;8\r\n";
-    EXPECT_EQ(EncodeSavedReading(AnnAndZoe), expected);
-    EXPECT_EQ(EncodeSavedReading(Reading{}), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(encodeSavedReading(AnnAndZoe), expected);
+    EXPECT_EQ(encodeSavedReading(Reading{}), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST(Shift, RoundTripsCodesUpTo252AndDropsThoseThatLeaveTheRange) {
     const std::string low = Range(0, 252);
     const std::string shifted = Range(3, 255);
-    EXPECT_EQ(EncodeShift(low), shifted);
-    EXPECT_EQ(DecodeShift(shifted), low);
-    EXPECT_EQ(EncodeShift(Range(0, 255)), shifted);
-    EXPECT_EQ(DecodeShift(Range(0, 255)), low);
-    EXPECT_EQ(EncodeShift(Bytes({'a', 253, 'b', 254, 255})), "de");
-    EXPECT_EQ(DecodeShift(Bytes({0, 'd', 1, 2, 'e'})), "ab");
+    EXPECT_EQ(encodeShift(low), shifted);
+    EXPECT_EQ(decodeShift(shifted), low);
+    EXPECT_EQ(encodeShift(Range(0, 255)), shifted);
+    EXPECT_EQ(decodeShift(Range(0, 255)), low);
+    EXPECT_EQ(encodeShift(Bytes({'a', 253, 'b', 254, 255})), "de");
+    EXPECT_EQ(decodeShift(Bytes({0, 'd', 1, 2, 'e'})), "ab");
 }
 
 TEST(Shift, ConvertsBetweenUtf8AndWindows1252) {
@@ -109,15 +109,15 @@ TEST(Shift, ConvertsBetweenUtf8AndWindows1252) {
         {"Zoë – ‰", Bytes({'Z', 'o', 0xEB, ' ', 0x96, ' ', 0x89})},
     };
     for (const Case& c : both) {
-        EXPECT_EQ(ToCodePage(c.utf8), c.codePage) << c.utf8;
-        EXPECT_EQ(FromCodePage(c.codePage), c.utf8) << c.utf8;
+        EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
+        EXPECT_EQ(fromCodePage(c.codePage), c.utf8) << c.utf8;
     }
     const std::vector<Case> toCodePage = {
         {"中", "?"}, {"a😀b", "a?b"}, {"\xC2\x81", "?"}, {"\xFF", "?"}};
     for (const Case& c : toCodePage)
-        EXPECT_EQ(ToCodePage(c.utf8), c.codePage) << c.utf8;
+        EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
     // Codes the code page leaves unassigned pass through as the same code point.
-    EXPECT_EQ(FromCodePage(Bytes({0x81, 0x9D})), "\xC2\x81\xC2\x9D");
+    EXPECT_EQ(fromCodePage(Bytes({0x81, 0x9D})), "\xC2\x81\xC2\x9D");
 }
 
 TEST(SavedReadingParser, SplitsLinesAtEveryKindOfLineEnd) {
@@ -127,10 +127,10 @@ TEST(SavedReadingParser, SplitsLinesAtEveryKindOfLineEnd) {
         SavedEntries expected;
     };
     const std::vector<Case> cases = {
-        {"eight CR LF lines", EncodeSavedReading(AnnAndZoe), AnnAndZoeEntries},
+        {"eight CR LF lines", encodeSavedReading(AnnAndZoe), AnnAndZoeEntries},
         {"empty input", "", {}},
         {"fewer than eight", "Dqq\r\nDxjxvw", {"Ann", "August"}},
-        {"ninth line ignored", EncodeSavedReading(AnnAndZoe) + "Ere\r\nEre", AnnAndZoeEntries},
+        {"ninth line ignored", encodeSavedReading(AnnAndZoe) + "Ere\r\nEre", AnnAndZoeEntries},
         {"no break after the eighth",
          "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8",
          {".", "/", "0", "1", "2", "3", "4", "5"}},
@@ -146,7 +146,7 @@ TEST(SavedReadingParser, SplitsLinesAtEveryKindOfLineEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseSavedReading(c.bytes), c.expected);
+        EXPECT_EQ(parseSavedReading(c.bytes), c.expected);
         EXPECT_EQ(ParseInSteps(c.bytes, 1), c.expected);
         EXPECT_EQ(ParseInSteps(c.bytes, 3), c.expected);
     }
@@ -168,7 +168,7 @@ TEST(SavedReadingParser, KeepsAtMost64KiBOfALineAndSkipsTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseSavedReading(c.bytes), c.expected);
+        EXPECT_EQ(parseSavedReading(c.bytes), c.expected);
         EXPECT_EQ(ParseInSteps(c.bytes, SavedReadChunkBytes), c.expected);
         EXPECT_EQ(ParseInSteps(c.bytes, 7001), c.expected);
     }
@@ -176,7 +176,7 @@ TEST(SavedReadingParser, KeepsAtMost64KiBOfALineAndSkipsTheRest) {
 
 TEST(SavedReadingParser, StopsAskingForBytesAfterTheEighthLine) {
     int calls = 0;
-    const SavedEntries entries = ParseSavedReading([&calls](char* buffer, std::size_t size) {
+    const SavedEntries entries = parseSavedReading([&calls](char* buffer, std::size_t size) {
         ++calls;
         if (calls > 8) {
             ADD_FAILURE() << "read past the eighth line";
@@ -220,9 +220,9 @@ TEST_F(SavedReadingFile, WritesAndReadsBackAReading) {
     ASSERT_TRUE(WriteFile(path, QByteArray(5000, 'x')));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(WriteSavedReading(path, c.reading));
-        EXPECT_EQ(ReadAll(path).toStdString(), EncodeSavedReading(c.reading));
-        EXPECT_EQ(ReadSavedReading(path), c.expected);
+        ASSERT_TRUE(writeSavedReading(path, c.reading));
+        EXPECT_EQ(ReadAll(path).toStdString(), encodeSavedReading(c.reading));
+        EXPECT_EQ(readSavedReading(path), c.expected);
     }
     EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
 }
@@ -238,19 +238,19 @@ TEST_F(SavedReadingFile, ReadsAHugeFileWithoutLineBreaksInBoundedMemory) {
         ASSERT_EQ(file.write("\r\nEre\r\n"), 7);
     }
     const SavedEntries expected = {std::string(MaxSavedLineBytes, 'A'), "Bob"};
-    EXPECT_EQ(ReadSavedReading(path), expected);
+    EXPECT_EQ(readSavedReading(path), expected);
 }
 
 TEST_F(SavedReadingFile, ReadsABinaryFileLineByLine) {
     const QString path = Path("binary.qnl");
     ASSERT_TRUE(WriteFile(path, QByteArray::fromStdString(Range(0, 255))));
-    const SavedEntries entries = ReadSavedReading(path);
+    const SavedEntries entries = readSavedReading(path);
     // Lines end at 0x0A and 0x0D; the shift drops 0..2 and the rest is Windows-1252.
     EXPECT_EQ(entries[0], Range(0, 6));
     EXPECT_EQ(entries[1], Range(8, 9));
     EXPECT_TRUE(entries[2].starts_with(Range(0x0B, 0x7F) + "€")) << entries[2];
     EXPECT_TRUE(entries[2].ends_with("ûü")) << entries[2];
-    EXPECT_EQ(entries[2], FromCodePage(Range(0x0B, 0xFC)));
+    EXPECT_EQ(entries[2], fromCodePage(Range(0x0B, 0xFC)));
     for (std::size_t k = 3; k < SavedLineCount; ++k)
         EXPECT_EQ(entries[k], "");
 }
@@ -260,7 +260,7 @@ TEST_F(SavedReadingFile, AnUnreadableFileGivesEightEmptyEntries) {
     ASSERT_TRUE(WriteFile(Path("plain"), "Dqq\r\n"));
     for (const QString& path :
          {Path("missing.qnl"), Path("folder.qnl"), Path("plain/x.qnl"), QString()}) {
-        EXPECT_EQ(ReadSavedReading(path), SavedEntries{}) << path.toStdString();
+        EXPECT_EQ(readSavedReading(path), SavedEntries{}) << path.toStdString();
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(SavedReadingFile, AFailedSaveLeavesTheFolderAsItWas) {
     for (const QString& path :
          {Path("missing/x.qnl"), Path("plain/x.qnl"), Path("folder.qnl"), QString()}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(WriteSavedReading(path, AnnAndZoe));
+        EXPECT_FALSE(writeSavedReading(path, AnnAndZoe));
         EXPECT_EQ(Listing(dir.path()), before);
         EXPECT_EQ(ReadAll(Path("plain")), "previous");
         EXPECT_TRUE(QFileInfo(Path("folder.qnl")).isDir());
@@ -281,7 +281,7 @@ TEST_F(SavedReadingFile, AFailedSaveLeavesTheFolderAsItWas) {
 // A write that fails partway (here: the file size limit is reached) keeps the previous file.
 TEST_F(SavedReadingFile, ASaveThatFailsMidwayKeepsThePreviousFileWhole) {
     const QString path = Path("reading.qnl");
-    ASSERT_TRUE(WriteSavedReading(path, AnnAndZoe));
+    ASSERT_TRUE(writeSavedReading(path, AnnAndZoe));
     const QByteArray previous = ReadAll(path);
     const Reading large =
         MakeReading({std::string(200000, 'n'), "1", "May", "1990"}, {"B", "", "", ""});
@@ -292,12 +292,12 @@ TEST_F(SavedReadingFile, ASaveThatFailsMidwayKeepsThePreviousFileWhole) {
     rlimit limited = saved;
     limited.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = WriteSavedReading(path, large);
+    const bool written = writeSavedReading(path, large);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
-    EXPECT_EQ(ReadSavedReading(path), AnnAndZoeEntries);
+    EXPECT_EQ(readSavedReading(path), AnnAndZoeEntries);
 }

@@ -23,13 +23,13 @@ bool mountsAllowed = false;
 
 // The key and value as the store holds them: "Duration" and the date text, each shifted.
 QString Shifted(const QString& text) {
-    return QString::fromStdString(FromCodePage(EncodeShift(ToCodePage(text.toStdString()))));
+    return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 
 void WriteNotedDate(const QString& iniPath, const QDate& date) {
     QSettings settings(iniPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("Settings/") + Shifted(QStringLiteral("Duration")),
-                      Shifted(ReminderDateText(date)));
+                      Shifted(reminderDateText(date)));
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {

@@ -20,11 +20,11 @@ const QString DownloadPage =
 const QDate Noted(2026, 6, 30);
 
 QString Shifted(const QString& text) {
-    return QString::fromStdString(FromCodePage(EncodeShift(ToCodePage(text.toStdString()))));
+    return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 
 QString Unshifted(const QString& text) {
-    return QString::fromStdString(FromCodePage(DecodeShift(ToCodePage(text.toStdString()))));
+    return QString::fromStdString(fromCodePage(decodeShift(toCodePage(text.toStdString()))));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ private slots:
 
     void firstStartNotesTodayUnderTheShiftedKey() {
         p.date = Noted;
-        RunUpdateReminder();
+        runUpdateReminder();
         QVERIFY(p.messages.isEmpty());
         QVERIFY(p.openedAddresses.isEmpty());
         QCOMPARE(p.settings.keys(), QStringList{StoreKey});
@@ -67,12 +67,12 @@ private slots:
         for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
             init();
             p.date = Noted;
-            RunUpdateReminder();
+            runUpdateReminder();
             const QString noted = p.settings.value(StoreKey);
 
             p.date = Noted.addDays(-d);
             p.answers = {answer};
-            RunUpdateReminder();
+            runUpdateReminder();
             if (!asked) {
                 QVERIFY(p.messages.isEmpty());
                 QCOMPARE(p.settings.value(StoreKey), noted);
@@ -87,35 +87,35 @@ private slots:
                      answer == MessageAnswer::Yes ? QStringList{DownloadPage} : QStringList{});
 
             // Today is noted now: the same day asks nothing, 15 days later asks again.
-            RunUpdateReminder();
+            runUpdateReminder();
             QCOMPARE(p.messages.size(), 1);
             p.date = p.date.addDays(15);
-            RunUpdateReminder();
+            runUpdateReminder();
             QCOMPARE(p.messages.size(), 2);
         }
     }
 
     void unreadableDateStopsSilently() {
         p.settings.insert(StoreKey, Shifted("sometime in spring"));
-        RunUpdateReminder();
+        runUpdateReminder();
         QVERIFY(p.messages.isEmpty());
         QCOMPARE(p.settings.value(StoreKey), Shifted("sometime in spring"));
     }
 
     void refusedWriteEndsTheReminder() {
         p.settingsWritable = false;
-        RunUpdateReminder();
+        runUpdateReminder();
         QVERIFY(p.messages.isEmpty());
         QVERIFY(p.settings.isEmpty());
 
         p.settingsWritable = true;
         p.date = Noted;
-        RunUpdateReminder();
+        runUpdateReminder();
         const QString noted = p.settings.value(StoreKey);
         p.settingsWritable = false;
         p.date = Noted.addDays(15);
         p.answers = {MessageAnswer::Yes};
-        RunUpdateReminder();
+        runUpdateReminder();
         QCOMPARE(p.messageTexts(), QStringList{Question});
         QVERIFY(p.openedAddresses.isEmpty());
         QCOMPARE(p.settings.value(StoreKey), noted);

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     Program& program = Program::instance();
     program.StartProgram();
 
-    frmMain* input = program.inputWindow();
+    InputWindow* input = program.inputWindow();
     input->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann Lee"));
     input->findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentText(QStringLiteral("August"));
     input->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentText(QStringLiteral("1"));
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     Save(input, folder, QStringLiteral("input-window"));
     input->findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
 
-    frmTravelAstrology* result = program.resultWindow();
+    ResultWindow* result = program.resultWindow();
     auto* tabs = result->findChild<QTabBar*>(QStringLiteral("Tabs"));
     const char* pages[] = {"result-travel", "result-your-profile", "result-companion-profile"};
     for (int tab = 0; tab < 3; ++tab) {

@@ -2,8 +2,7 @@
 
 #include "LinkLabel.h"
 #include "Platform.h"
-#include "Program.h"
-#include "Reading.h"
+#include "Message.h"
 #include "Referral.h"
 #include "WebPages.h"
 #include "WindowStyle.h"
@@ -46,20 +45,20 @@ constexpr std::string_view OtherProgramsText =
 const QColor Navy(0, 0, 128);
 const QColor DarkBlue(0, 0, 192);
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
+void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
 // A group box with a white bold caption on navy.
-QGroupBox* NavyGroup(const QString& caption, const char* name, QWidget* parent) {
-    auto* group = Named(new QGroupBox(caption, parent), name);
+QGroupBox* navyGroup(const QString& caption, const char* name, QWidget* parent) {
+    auto* group = named(new QGroupBox(caption, parent), name);
     group->setStyleSheet(
         QStringLiteral("QGroupBox#%1 { background-color: rgb(0, 0, 128); border: 1px solid "
                        "rgb(0, 0, 128); margin: 0px; padding-top: 22px; }"
@@ -74,164 +73,157 @@ QGroupBox* NavyGroup(const QString& caption, const char* name, QWidget* parent) 
 
 } // namespace
 
-frmExit::frmExit(QWidget* parent)
+ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    SetUpWindow(this, "frmExit", 740, 315, Qt::white);
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_platform(platform) {
+    setUpWindow(this, "frmExit", 740, 315, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Left part.
-    picExitIcon_ = Named(new QLabel(this), "picExitIcon");
-    picExitIcon_->setGeometry(10, 10, 32, 32);
+    m_icon = named(new QLabel(this), "picExitIcon");
+    m_icon->setGeometry(10, 10, 32, 32);
 
-    lblExitTitle_ = Named(new QLabel(this), "lblExitTitle");
-    lblExitTitle_->setTextFormat(Qt::PlainText);
-    QFont titleFont = lblExitTitle_->font();
+    m_title = named(new QLabel(this), "lblExitTitle");
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
     titleFont.setPointSize(18);
-    lblExitTitle_->setFont(titleFont);
-    lblExitTitle_->move(52, 8);
+    m_title->setFont(titleFont);
+    m_title->move(52, 8);
 
-    Label2_ = Named(new QLabel(this), "Label2");
-    Label2_->setTextFormat(Qt::PlainText);
-    Label2_->setWordWrap(true);
-    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = Label2_->font();
+    m_promotion = named(new QLabel(this), "Label2");
+    m_promotion->setTextFormat(Qt::PlainText);
+    m_promotion->setWordWrap(true);
+    m_promotion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = m_promotion->font();
     bold.setBold(true);
-    Label2_->setFont(bold);
-    Label2_->setGeometry(10, 46, 508, 66);
+    m_promotion->setFont(bold);
+    m_promotion->setGeometry(10, 46, 508, 66);
 
-    const QString site = QUrl(FromUtf8(PublisherBaseAddress)).host();
-    Check1_ = Named(
+    const QString site = QUrl(fromUtf8(PublisherBaseAddress)).host();
+    m_visitBox = named(
         new QCheckBox(QStringLiteral("Click Here To Visit ") + site + QStringLiteral(" Now"), this),
         "Check1");
     QFont checkFont(QStringLiteral("Verdana"));
     checkFont.setPointSizeF(14.25);
-    Check1_->setFont(checkFont);
-    SetTextColour(Check1_, DarkBlue);
-    Check1_->setCursor(Qt::PointingHandCursor);
-    Check1_->setGeometry(10, 112, 508, 30);
-    connect(Check1_, &QCheckBox::clicked, this, &frmExit::Check1_Click);
+    m_visitBox->setFont(checkFont);
+    setTextColour(m_visitBox, DarkBlue);
+    m_visitBox->setCursor(Qt::PointingHandCursor);
+    m_visitBox->setGeometry(10, 112, 508, 30);
+    connect(m_visitBox, &QCheckBox::clicked, this, &ExitWindow::visitHomePage);
 
-    cmdClose_ = Named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
-    cmdClose_->setGeometry(428, 144, 90, 28);
-    connect(cmdClose_, &QPushButton::clicked, this, &frmExit::cmdClose_Click);
+    m_closeButton = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+    m_closeButton->setGeometry(428, 144, 90, 28);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The refer-a-friend form.
-    Frame2_ = NavyGroup(QStringLiteral("Refer A Friend"), "Frame2", this);
-    Frame2_->setGeometry(10, 178, 508, 131);
+    m_referralGroup = navyGroup(QStringLiteral("Refer A Friend"), "Frame2", this);
+    m_referralGroup->setGeometry(10, 178, 508, 131);
     const auto field = [this](const char* name, std::string_view placeholder, int x, int y) {
-        auto* edit = Named(new QLineEdit(FromUtf8(placeholder), Frame2_), name);
-        edit->setAccessibleName(FromUtf8(placeholder));
-        edit->setFont(PlainFont());
+        auto* edit = named(new QLineEdit(fromUtf8(placeholder), m_referralGroup), name);
+        edit->setAccessibleName(fromUtf8(placeholder));
+        edit->setFont(plainFont());
         edit->setGeometry(x, y, 236, 26);
         edit->installEventFilter(this);
         return edit;
     };
-    txtName_ = field("txtName", Placeholder::Name, 12, 30);
-    txtEmail_ = field("txtEmail", Placeholder::Email, 260, 30);
-    txtFriendName_ = field("txtFriendName", Placeholder::FriendName, 12, 62);
-    txtFriendEmail_ = field("txtFriendEmail", Placeholder::FriendEmail, 260, 62);
+    m_name = field("txtName", Placeholder::Name, 12, 30);
+    m_email = field("txtEmail", Placeholder::Email, 260, 30);
+    m_friendName = field("txtFriendName", Placeholder::FriendName, 12, 62);
+    m_friendEmail = field("txtFriendEmail", Placeholder::FriendEmail, 260, 62);
 
-    cmdSubmit_ =
-        Named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2_), "cmdSubmit");
-    QFont submitFont = cmdSubmit_->font();
+    m_submitButton =
+        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), m_referralGroup), "cmdSubmit");
+    QFont submitFont = m_submitButton->font();
     submitFont.setBold(true);
-    cmdSubmit_->setFont(submitFont);
-    cmdSubmit_->setGeometry(164, 96, 180, 28);
-    connect(cmdSubmit_, &QPushButton::clicked, this, &frmExit::cmdSubmit_Click);
+    m_submitButton->setFont(submitFont);
+    m_submitButton->setGeometry(164, 96, 180, 28);
+    connect(m_submitButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
 
     // Beyond the group's visible rectangle: reachable only with the Tab key.
-    txtMessage_ = Named(new QPlainTextEdit(Frame2_), "txtMessage");
-    txtMessage_->setAccessibleName(FromUtf8(Placeholder::Message));
-    txtMessage_->setPlainText(FromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
-    txtMessage_->setFont(PlainFont());
-    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage_->setTabChangesFocus(true);
-    txtMessage_->setGeometry(12, 150, 484, 60);
-    txtMessage_->installEventFilter(this);
+    m_message = named(new QPlainTextEdit(m_referralGroup), "txtMessage");
+    m_message->setAccessibleName(fromUtf8(Placeholder::Message));
+    m_message->setPlainText(fromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
+    m_message->setFont(plainFont());
+    m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_message->setTabChangesFocus(true);
+    m_message->setGeometry(12, 150, 484, 60);
+    m_message->installEventFilter(this);
 
     // Right-hand column: the maker's other programs.
-    Frame6_ = NavyGroup(QStringLiteral("Download Veltrano"), "Frame6", this);
-    Frame6_->setGeometry(528, 0, 212, 315);
-    Label3_ = Named(new QLabel(FromUtf8(OtherProgramsText), Frame6_), "Label3");
-    Label3_->setTextFormat(Qt::PlainText);
-    Label3_->setWordWrap(true);
-    Label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3_->setFont(PlainFont());
-    SetTextColour(Label3_, Qt::white);
-    Label3_->setGeometry(12, 34, 188, 200);
+    m_otherPrograms = navyGroup(QStringLiteral("Download Veltrano"), "Frame6", this);
+    m_otherPrograms->setGeometry(528, 0, 212, 315);
+    m_otherProgramsText = named(new QLabel(fromUtf8(OtherProgramsText), m_otherPrograms), "Label3");
+    m_otherProgramsText->setTextFormat(Qt::PlainText);
+    m_otherProgramsText->setWordWrap(true);
+    m_otherProgramsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_otherProgramsText->setFont(plainFont());
+    setTextColour(m_otherProgramsText, Qt::white);
+    m_otherProgramsText->setGeometry(12, 34, 188, 200);
 
-    lblGoToHome_ = Named(new LinkLabel(QStringLiteral("Click Here To Visit Veltrano"), Frame6_),
+    m_veltranoLink = named(new LinkLabel(QStringLiteral("Click Here To Visit Veltrano"), m_otherPrograms),
                          "lblGoToHome");
-    QFont linkFont = lblGoToHome_->font();
+    QFont linkFont = m_veltranoLink->font();
     linkFont.setBold(true);
-    lblGoToHome_->setFont(linkFont);
-    SetTextColour(lblGoToHome_, Qt::yellow);
-    lblGoToHome_->setGeometry(12, 270, 188, 28);
-    connect(lblGoToHome_, &LinkLabel::clicked, this, &frmExit::lblGoToHome_Click);
+    m_veltranoLink->setFont(linkFont);
+    setTextColour(m_veltranoLink, Qt::yellow);
+    m_veltranoLink->setGeometry(12, 270, 188, 28);
+    connect(m_veltranoLink, &LinkLabel::clicked, this,
+            [this] { openWebPage(m_platform, Page::Veltrano); });
 
-    QWidget::setTabOrder(cmdClose_, Check1_);
-    QWidget::setTabOrder(Check1_, txtName_);
-    QWidget::setTabOrder(txtName_, cmdSubmit_);
-    QWidget::setTabOrder(cmdSubmit_, txtEmail_);
-    QWidget::setTabOrder(txtEmail_, txtFriendEmail_);
-    QWidget::setTabOrder(txtFriendEmail_, txtFriendName_);
-    QWidget::setTabOrder(txtFriendName_, txtMessage_);
-    cmdClose_->setFocus();
+    QWidget::setTabOrder(m_closeButton, m_visitBox);
+    QWidget::setTabOrder(m_visitBox, m_name);
+    QWidget::setTabOrder(m_name, m_submitButton);
+    QWidget::setTabOrder(m_submitButton, m_email);
+    QWidget::setTabOrder(m_email, m_friendEmail);
+    QWidget::setTabOrder(m_friendEmail, m_friendName);
+    QWidget::setTabOrder(m_friendName, m_message);
+    m_closeButton->setFocus();
 
-    Form_Load();
+    load();
 }
 
-void frmExit::Form_Load() {
-    setWindowTitle(FromUtf8(WindowCaption));
-    lblExitTitle_->setText(FromUtf8(WindowCaption));
-    lblExitTitle_->adjustSize();
+void ExitWindow::load() {
+    setWindowTitle(fromUtf8(WindowCaption));
+    m_title->setText(fromUtf8(WindowCaption));
+    m_title->adjustSize();
 
-    const QPixmap icon = ProgramIconPixmap();
+    const QPixmap icon = programIconPixmap();
     if (!icon.isNull())
         setWindowIcon(icon);
-    picExitIcon_->setScaledContents(true);
-    picExitIcon_->setPixmap(icon);
+    m_icon->setScaledContents(true);
+    m_icon->setPixmap(icon);
 
-    platform().seedRandom();
-    const int k = std::clamp(static_cast<int>(std::floor(4 * platform().random())), 0, 3);
-    Label2_->setText(FromUtf8(PromotionTexts[static_cast<std::size_t>(k)]));
+    m_platform.seedRandom();
+    const int k = std::clamp(static_cast<int>(std::floor(4 * m_platform.random())), 0, 3);
+    m_promotion->setText(fromUtf8(PromotionTexts[static_cast<std::size_t>(k)]));
 
     setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
-void frmExit::cmdClose_Click() {
-    Program::instance().EndProgram();
-}
-
-void frmExit::closeEvent(QCloseEvent* event) {
+void ExitWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    Program::instance().WindowClosing(this);
-    Program::instance().EndProgram();
+    emit closed();
 }
 
 // A click that checks the box opens the home page; the box never stays checked.
-void frmExit::Check1_Click() {
-    if (!Check1_->isChecked())
+void ExitWindow::visitHomePage() {
+    if (!m_visitBox->isChecked())
         return;
-    Check1_->setChecked(false);
-    OpenWebPage(Page::Home);
+    m_visitBox->setChecked(false);
+    openWebPage(m_platform, Page::Home);
 }
 
-void frmExit::lblGoToHome_Click() {
-    OpenWebPage(Page::Veltrano);
-}
-
-void frmExit::cmdSubmit_Click() {
-    ReferralRequest& request = CurrentReferral();
-    request.name = TrimSpaces(FieldText(txtName_));
-    request.email = TrimSpaces(FieldText(txtEmail_));
-    request.message = TrimSpaces(FieldText(txtMessage_));
-    request.friendName = TrimSpaces(FieldText(txtFriendName_));
-    request.friendEmail = TrimSpaces(FieldText(txtFriendEmail_));
+void ExitWindow::submitReferral() {
+    ReferralRequest& request = m_referral;
+    request.name = trimSpaces(fieldText(m_name));
+    request.email = trimSpaces(fieldText(m_email));
+    request.message = trimSpaces(fieldText(m_message));
+    request.friendName = trimSpaces(fieldText(m_friendName));
+    request.friendEmail = trimSpaces(fieldText(m_friendEmail));
 
     const auto refuse = [this](std::string_view message) {
-        platform().showMessage(this, FromUtf8(message), MessageIcon::Error, MessageButtons::Ok);
+        m_platform.showMessage(this, fromUtf8(message), MessageIcon::Error, MessageButtons::Ok);
     };
     if (request.email == request.friendEmail)
         return refuse(ReferralMessage::DistinctEmails);
@@ -240,10 +232,10 @@ void frmExit::cmdSubmit_Click() {
     };
     if (lacks(QLatin1Char('@')) || lacks(QLatin1Char('.')))
         return refuse(ReferralMessage::ProperEmail);
-    SubmitReferral(this);
+    quenlow::submitReferral(m_platform, request, this);
 }
 
-bool frmExit::eventFilter(QObject* watched, QEvent* event) {
+bool ExitWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* field = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -253,14 +245,14 @@ bool frmExit::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
         if (event->type() == QEvent::FocusIn)
-            Field_GotFocus(field);
+            clearPlaceholder(field);
         else
-            Field_LostFocus(field);
+            restorePlaceholder(field);
         break;
     }
     case QEvent::KeyPress:
-        if (watched == txtEmail_ || watched == txtFriendEmail_)
-            return EmailField_KeyPress(static_cast<QLineEdit*>(watched),
+        if (watched == m_email || watched == m_friendEmail)
+            return refuseSpace(static_cast<QLineEdit*>(watched),
                                        static_cast<QKeyEvent*>(event)->text());
         break;
     default:
@@ -269,49 +261,49 @@ bool frmExit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmExit::Field_GotFocus(QWidget* field) {
-    if (TrimSpaces(FieldText(field)) == PlaceholderOf(field))
-        SetFieldText(field, QString());
+void ExitWindow::clearPlaceholder(QWidget* field) {
+    if (trimSpaces(fieldText(field)) == placeholderOf(field))
+        setFieldText(field, QString());
 }
 
-void frmExit::Field_LostFocus(QWidget* field) {
-    if (TrimSpaces(FieldText(field)).isEmpty())
-        SetFieldText(field, PlaceholderOf(field));
+void ExitWindow::restorePlaceholder(QWidget* field) {
+    if (trimSpaces(fieldText(field)).isEmpty())
+        setFieldText(field, placeholderOf(field));
 }
 
-bool frmExit::EmailField_KeyPress(QLineEdit* field, const QString& typed) {
+bool ExitWindow::refuseSpace(QLineEdit* field, const QString& typed) {
     if (typed != QLatin1String(" "))
         return false;
-    platform().showMessage(this, FromUtf8(ReferralMessage::SpaceInEmail), MessageIcon::Error,
+    m_platform.showMessage(this, fromUtf8(ReferralMessage::SpaceInEmail), MessageIcon::Error,
                            MessageButtons::Ok);
     field->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 // A field's text with line breaks as CR LF.
-QString frmExit::FieldText(QWidget* field) const {
-    if (field == txtMessage_)
-        return txtMessage_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+QString ExitWindow::fieldText(QWidget* field) const {
+    if (field == m_message)
+        return m_message->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return static_cast<QLineEdit*>(field)->text();
 }
 
-void frmExit::SetFieldText(QWidget* field, const QString& text) {
-    if (field == txtMessage_)
-        txtMessage_->setPlainText(text);
+void ExitWindow::setFieldText(QWidget* field, const QString& text) {
+    if (field == m_message)
+        m_message->setPlainText(text);
     else
         static_cast<QLineEdit*>(field)->setText(text);
 }
 
-QString frmExit::PlaceholderOf(QWidget* field) const {
-    if (field == txtName_)
-        return FromUtf8(Placeholder::Name);
-    if (field == txtEmail_)
-        return FromUtf8(Placeholder::Email);
-    if (field == txtFriendName_)
-        return FromUtf8(Placeholder::FriendName);
-    if (field == txtFriendEmail_)
-        return FromUtf8(Placeholder::FriendEmail);
-    return FromUtf8(Placeholder::Message);
+QString ExitWindow::placeholderOf(QWidget* field) const {
+    if (field == m_name)
+        return fromUtf8(Placeholder::Name);
+    if (field == m_email)
+        return fromUtf8(Placeholder::Email);
+    if (field == m_friendName)
+        return fromUtf8(Placeholder::FriendName);
+    if (field == m_friendEmail)
+        return fromUtf8(Placeholder::FriendEmail);
+    return fromUtf8(Placeholder::Message);
 }
 
 } // namespace quenlow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Referral.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -12,51 +14,60 @@ class QPushButton;
 namespace quenlow {
 
 class LinkLabel;
+class Platform;
 
 // The farewell screen: shown by the exit flow, top-most; closing it ends the program. It holds
 // one of four promotional texts drawn at load, the visit box, the refer-a-friend form and the
 // panel of the maker's other programs.
-class frmExit : public QWidget {
+class ExitWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmExit(QWidget* parent = nullptr);
+    explicit ExitWindow(Platform& platform, QWidget* parent = nullptr);
+
+    // The last refer-a-friend entries, kept while the program runs.
+    const ReferralRequest& referral() const { return m_referral; }
+
+signals:
+    // Closing the window ends the program.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    void cmdClose_Click();
-    void Check1_Click();
-    void cmdSubmit_Click();
-    void lblGoToHome_Click();
+    void load();
+    void visitHomePage();
+    void submitReferral();
 
     // The placeholder rules of the five form fields.
-    void Field_GotFocus(QWidget* field);
-    void Field_LostFocus(QWidget* field);
+    void clearPlaceholder(QWidget* field);
+    void restorePlaceholder(QWidget* field);
     // Refuses a typed space in an e-mail field; returns true when the key was refused.
-    bool EmailField_KeyPress(QLineEdit* field, const QString& typed);
+    bool refuseSpace(QLineEdit* field, const QString& typed);
 
-    QString FieldText(QWidget* field) const;
-    void SetFieldText(QWidget* field, const QString& text);
-    QString PlaceholderOf(QWidget* field) const;
+    QString fieldText(QWidget* field) const;
+    void setFieldText(QWidget* field, const QString& text);
+    QString placeholderOf(QWidget* field) const;
 
-    QLabel* picExitIcon_ = nullptr;
-    QLabel* lblExitTitle_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QCheckBox* Check1_ = nullptr;
-    QPushButton* cmdClose_ = nullptr;
-    QGroupBox* Frame2_ = nullptr;
-    QLineEdit* txtName_ = nullptr;
-    QLineEdit* txtEmail_ = nullptr;
-    QLineEdit* txtFriendName_ = nullptr;
-    QLineEdit* txtFriendEmail_ = nullptr;
-    QPushButton* cmdSubmit_ = nullptr;
-    QPlainTextEdit* txtMessage_ = nullptr;
-    QGroupBox* Frame6_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    LinkLabel* lblGoToHome_ = nullptr;
+    Platform& m_platform;
+    ReferralRequest m_referral;
+
+    QLabel* m_icon = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_promotion = nullptr;
+    QCheckBox* m_visitBox = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QGroupBox* m_referralGroup = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_email = nullptr;
+    QLineEdit* m_friendName = nullptr;
+    QLineEdit* m_friendEmail = nullptr;
+    QPushButton* m_submitButton = nullptr;
+    QPlainTextEdit* m_message = nullptr;
+    QGroupBox* m_otherPrograms = nullptr;
+    QLabel* m_otherProgramsText = nullptr;
+    LinkLabel* m_veltranoLink = nullptr;
 };
 
 } // namespace quenlow

@@ -2,16 +2,12 @@
 
 #include "Calendar.h"
 #include "LinkLabel.h"
-#include "Menus.h"
 #include "Platform.h"
-#include "Program.h"
 #include "Promotions.h"
 #include "SavedReadingFile.h"
 #include "WindowStyle.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,111 +19,80 @@
 namespace quenlow {
 namespace {
 
-QLabel* Heading(const char* name, const QString& text, QWidget* parent) {
+enum DatePart { Month, Day, Year };
+
+QLabel* heading(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(BoldVerdana());
+    label->setFont(boldVerdana());
     return label;
 }
 
 // A pick-only list sized by a number of characters: measuring every item for the size hint, as
 // QComboBox does by default three times over, was a tenth of the program's start-up.
-QComboBox* List(const char* name, const QString& accessibleName, int characters, QWidget* parent) {
+QComboBox* dateList(const char* name, const QString& accessibleName, int characters,
+                    QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(characters);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     list->setEditable(false);
+    list->setFont(plainFont());
     return list;
 }
 
-template <typename Texts>
-void Fill(const std::initializer_list<QComboBox*> lists, const Texts& texts) {
+template <typename Texts> QStringList itemTexts(const Texts& texts) {
     QStringList items;
     for (std::string_view text : texts)
-        items << FromUtf8(text);
-    for (QComboBox* list : lists)
-        list->addItems(items);
+        items << fromUtf8(text);
+    return items;
 }
 
-void Select(QComboBox* list, const std::string& value) {
+void select(QComboBox* list, const std::string& value) {
     const int index =
         list->findText(QString::fromStdString(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
 }
 
-PersonEntry Entry(const QLineEdit* name, const QComboBox* day, const QComboBox* month,
-                  const QComboBox* year) {
-    return {name->text().toStdString(), day->currentText().toStdString(),
-            month->currentText().toStdString(), year->currentText().toStdString()};
+PersonEntry entry(const QLineEdit* name, const std::array<QComboBox*, 3>& date) {
+    return {name->text().toStdString(), date[Day]->currentText().toStdString(),
+            date[Month]->currentText().toStdString(), date[Year]->currentText().toStdString()};
 }
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-
+InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platform, parent) {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->setSpacing(8);
 
-    layout->addWidget(MakeForumLabel(central));
+    layout->addWidget(makeForumLabel(m_platform, central));
 
     auto* cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setFont(BoldVerdana());
+    cmdOpen->setFont(boldVerdana());
     layout->addWidget(cmdOpen);
 
-    auto makePersonFrame = [&](const char* frameName, const QString& caption, const char* nameLabel,
-                               const char* dateLabel, const char* nameBox, const char* month,
-                               const char* day, const char* year, QLineEdit*& nameEdit,
-                               QComboBox*& monthList, QComboBox*& dayList, QComboBox*& yearList) {
-        auto* frame = new QGroupBox(caption, central);
-        frame->setObjectName(QLatin1String(frameName));
-        frame->setFont(BoldVerdana());
-        auto* grid = new QVBoxLayout(frame);
-        QLabel* nameHeading = Heading(nameLabel, QStringLiteral("Name"), frame);
-        grid->addWidget(nameHeading);
-        nameEdit = new QLineEdit(frame);
-        nameEdit->setObjectName(QLatin1String(nameBox));
-        nameEdit->setFont(PlainFont());
-        nameEdit->setAccessibleName(caption + QStringLiteral(": Name"));
-        nameHeading->setBuddy(nameEdit);
-        grid->addWidget(nameEdit);
-        grid->addWidget(Heading(dateLabel, QStringLiteral("Birth Day"), frame));
-        auto* row = new QHBoxLayout;
-        monthList = List(month, caption + QStringLiteral(": Birth Month"), 7, frame);
-        dayList = List(day, caption + QStringLiteral(": Birth Day"), 2, frame);
-        yearList = List(year, caption + QStringLiteral(": Birth Year"), 4, frame);
-        for (QComboBox* list : {monthList, dayList, yearList}) {
-            list->setFont(PlainFont());
-            row->addWidget(list);
-        }
-        row->setStretch(0, 3);
-        row->setStretch(1, 1);
-        row->setStretch(2, 2);
-        grid->addLayout(row);
-        return frame;
-    };
     auto* frames = new QHBoxLayout;
-    frames->addWidget(makePersonFrame("fraDetails", QStringLiteral("Your Details"), "Label1",
-                                      "Label2", "txtName", "cboMonth", "cboDate", "cboYear",
-                                      txtName_, cboMonth_, cboDate_, cboYear_));
-    frames->addWidget(makePersonFrame("Frame1", QStringLiteral("Your Travel Companion's Details"),
-                                      "Label5", "Label4", "txtName2", "cboMonth2", "cboDate2",
-                                      "cboYear2", txtName2_, cboMonth2_, cboDate2_, cboYear2_));
+    frames->addWidget(createPersonFrame(
+        "fraDetails", QStringLiteral("Your Details"),
+        {"Label1", "Label2", "txtName", "cboMonth", "cboDate", "cboYear"}, m_userName, m_userDate));
+    frames->addWidget(createPersonFrame(
+        "Frame1", QStringLiteral("Your Travel Companion's Details"),
+        {"Label5", "Label4", "txtName2", "cboMonth2", "cboDate2", "cboYear2"}, m_companionName,
+        m_companionDate));
     layout->addLayout(frames);
 
     auto* cmdProceed = new QPushButton(QStringLiteral("&Get Our Travel Compatibility"), central);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setFont(BoldVerdana());
+    cmdProceed->setFont(boldVerdana());
     layout->addWidget(cmdProceed);
 
-    auto* offers = MakeOfferFrame(central);
+    auto* offers = makeOfferFrame(m_platform, central);
     offers->setFixedHeight(64);
     layout->addWidget(offers);
 
@@ -135,92 +100,107 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(cmdProceed, &QPushButton::clicked, this, &InputWindow::requestReading);
+    connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::chooseSavedReading);
 
-    setTabOrder(txtName_, cboMonth_);
-    setTabOrder(cboMonth_, cboDate_);
-    setTabOrder(cboDate_, cboYear_);
-    setTabOrder(cboYear_, txtName2_);
-    setTabOrder(txtName2_, cboMonth2_);
-    setTabOrder(cboMonth2_, cboDate2_);
-    setTabOrder(cboDate2_, cboYear2_);
-    setTabOrder(cboYear2_, cmdProceed);
-    setTabOrder(cmdProceed, cmdOpen);
+    QWidget* order[] = {m_userName,          m_userDate[Month],      m_userDate[Day],
+                        m_userDate[Year],    m_companionName,        m_companionDate[Month],
+                        m_companionDate[Day], m_companionDate[Year], cmdProceed,
+                        cmdOpen};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
-    // Menus.
+    createMenus();
+    setUpWindow(this, "frmMain", 660, 360, PinkBackground);
+    fillLists();
+    m_userName->setFocus();
+}
+
+QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& caption,
+                                        const std::array<const char*, 6>& names,
+                                        QLineEdit*& nameBox, std::array<QComboBox*, 3>& lists) {
+    auto* frame = new QGroupBox(caption, centralWidget());
+    frame->setObjectName(QLatin1String(frameName));
+    frame->setFont(boldVerdana());
+    auto* column = new QVBoxLayout(frame);
+    QLabel* nameHeading = heading(names[0], QStringLiteral("Name"), frame);
+    column->addWidget(nameHeading);
+    nameBox = new QLineEdit(frame);
+    nameBox->setObjectName(QLatin1String(names[2]));
+    nameBox->setFont(plainFont());
+    nameBox->setAccessibleName(caption + QStringLiteral(": Name"));
+    nameHeading->setBuddy(nameBox);
+    column->addWidget(nameBox);
+    column->addWidget(heading(names[1], QStringLiteral("Birth Day"), frame));
+    auto* row = new QHBoxLayout;
+    lists[Month] = dateList(names[3], caption + QStringLiteral(": Birth Month"), 7, frame);
+    lists[Day] = dateList(names[4], caption + QStringLiteral(": Birth Day"), 2, frame);
+    lists[Year] = dateList(names[5], caption + QStringLiteral(": Birth Year"), 4, frame);
+    for (QComboBox* list : lists)
+        row->addWidget(list);
+    row->setStretch(Month, 3);
+    row->setStretch(Day, 1);
+    row->setStretch(Year, 2);
+    column->addLayout(row);
+    return frame;
+}
+
+void InputWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            [this] { close(); });
-    AddWebMenus(this);
-
-    SetUpWindow(this, "frmMain", 660, 360, PinkBackground);
-    Form_Load();
+    connect(addMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+    addWebMenus();
 }
 
-void frmMain::Form_Load() {
-    Fill({cboMonth_}, MonthList);
-    Fill({cboMonth2_}, MonthList);
-    Fill({cboDate_, cboDate2_}, DayList);
-    Fill({cboYear_, cboYear2_}, YearList());
-    for (QComboBox* list : {cboMonth_, cboDate_, cboYear_, cboMonth2_, cboDate2_, cboYear2_})
-        list->setCurrentIndex(0);
-    txtName_->setFocus();
+void InputWindow::fillLists() {
+    const QStringList months = itemTexts(MonthList);
+    const QStringList days = itemTexts(DayList);
+    const QStringList years = itemTexts(yearList());
+    for (const auto& date : {m_userDate, m_companionDate}) {
+        date[Month]->addItems(months);
+        date[Day]->addItems(days);
+        date[Year]->addItems(years);
+        for (QComboBox* list : date)
+            list->setCurrentIndex(0);
+    }
 }
 
-void frmMain::focusUserName() {
-    txtName_->setFocus(Qt::OtherFocusReason);
-}
-void frmMain::focusCompanionName() {
-    txtName2_->setFocus(Qt::OtherFocusReason);
+void InputWindow::focusName(Person person) {
+    (person == Person::User ? m_userName : m_companionName)->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::closeAsHandOver() {
-    handOver_ = true;
-    close();
+void InputWindow::setEntries(const std::array<std::string, 8>& entries) {
+    m_userName->setText(QString::fromStdString(entries[0]));
+    select(m_userDate[Month], entries[1]);
+    select(m_userDate[Day], entries[2]);
+    select(m_userDate[Year], entries[3]);
+    m_companionName->setText(QString::fromStdString(entries[4]));
+    select(m_companionDate[Month], entries[5]);
+    select(m_companionDate[Day], entries[6]);
+    select(m_companionDate[Year], entries[7]);
 }
 
-void frmMain::setEntries(const std::array<std::string, 8>& entries) {
-    txtName_->setText(QString::fromStdString(entries[0]));
-    Select(cboMonth_, entries[1]);
-    Select(cboDate_, entries[2]);
-    Select(cboYear_, entries[3]);
-    txtName2_->setText(QString::fromStdString(entries[4]));
-    Select(cboMonth2_, entries[5]);
-    Select(cboDate2_, entries[6]);
-    Select(cboYear2_, entries[7]);
+void InputWindow::requestReading() {
+    emit readingRequested(entry(m_userName, m_userDate), entry(m_companionName, m_companionDate));
 }
 
-void frmMain::cmdProceed_Click() {
-    RequestReading(Entry(txtName_, cboDate_, cboMonth_, cboYear_),
-                   Entry(txtName2_, cboDate2_, cboMonth2_, cboYear2_), Program::instance());
-}
-
-void frmMain::cmdOpen_Click() {
+void InputWindow::chooseSavedReading() {
     const QString path =
-        platform().chooseOpenFile(this, QStringLiteral("Select the source file"),
+        m_platform.chooseOpenFile(this, QStringLiteral("Select the source file"),
                                   QStringLiteral("Quenlow (*.qnl)"), QStringLiteral("qnl"));
     if (!path.isEmpty())
-        OpenSavedReading(path);
+        openSavedReading(path);
 }
 
-void frmMain::OpenSavedReading(const QString& path) {
+void InputWindow::openSavedReading(const QString& path) {
     if (!path.endsWith(QStringLiteral("qnl"), Qt::CaseSensitive)) {
-        platform().showMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Error,
+        m_platform.showMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Error,
                                MessageButtons::Ok);
         return;
     }
-    setEntries(ReadSavedReading(path));
-    cmdProceed_Click();
-    Program::instance().HideExitWindow();
-}
-
-void frmMain::closeEvent(QCloseEvent* event) {
-    // Form_Unload: only a close by the user leads to the exit screen.
-    event->accept();
-    Program::instance().WindowClosing(this);
-    if (!handOver_)
-        Program::instance().ExitFlow();
+    setEntries(readSavedReading(path));
+    requestReading();
+    emit savedReadingOpened();
 }
 
 } // namespace quenlow

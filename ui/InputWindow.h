@@ -1,53 +1,49 @@
 #pragma once
 
+#include "MainWindow.h"
 #include "Reading.h"
-
-#include <QMainWindow>
 
 #include <array>
 #include <string>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace quenlow {
 
 // The input window: both persons' names and birth dates, the reading request, and the opening
 // of a saved reading.
-class frmMain : public QMainWindow {
+class InputWindow : public MainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit InputWindow(Platform& platform, QWidget* parent = nullptr);
 
-    void focusUserName();
-    void focusCompanionName();
-    // Closes the window as a hand-over: no exit screen follows.
-    void closeAsHandOver();
+    void focusName(Person person);
     // Puts a saved reading's eight values into the fields, in file order; a list keeps its
     // selection for a value it does not hold.
     void setEntries(const std::array<std::string, 8>& entries);
     // Opens a saved reading as if the user had picked it in the open dialog: the name check,
-    // the eight values into the fields, the reading request, then the exit screen's hide.
-    void OpenSavedReading(const QString& path);
+    // the eight values into the fields, the reading request, then savedReadingOpened.
+    void openSavedReading(const QString& path);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+signals:
+    void readingRequested(const quenlow::PersonEntry& user, const quenlow::PersonEntry& companion);
+    void savedReadingOpened();
 
 private:
-    void Form_Load();
-    void cmdProceed_Click();
-    void cmdOpen_Click();
+    QWidget* createPersonFrame(const char* frameName, const QString& caption,
+                               const std::array<const char*, 6>& names, QLineEdit*& nameBox,
+                               std::array<QComboBox*, 3>& lists);
+    void createMenus();
+    void fillLists();
+    void requestReading();
+    void chooseSavedReading();
 
-    QLineEdit* txtName_;
-    QLineEdit* txtName2_;
-    QComboBox* cboMonth_;
-    QComboBox* cboDate_;
-    QComboBox* cboYear_;
-    QComboBox* cboMonth2_;
-    QComboBox* cboDate2_;
-    QComboBox* cboYear2_;
-    bool handOver_ = false;
+    QLineEdit* m_userName = nullptr;
+    QLineEdit* m_companionName = nullptr;
+    // Month, day and year of each person.
+    std::array<QComboBox*, 3> m_userDate{};
+    std::array<QComboBox*, 3> m_companionDate{};
 };
 
 } // namespace quenlow

@@ -20,7 +20,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-QString DisplayText(const QString& stored) {
+QString displayText(const QString& stored) {
     QString shown;
     shown.reserve(stored.size());
     for (qsizetype i = 0; i < stored.size(); ++i) {

@@ -19,6 +19,6 @@ protected:
 };
 
 // The text a label shows for a stored value: "&&" shows as "&", a lone "&" vanishes.
-QString DisplayText(const QString& stored);
+QString displayText(const QString& stored);
 
 } // namespace quenlow

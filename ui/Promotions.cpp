@@ -13,8 +13,8 @@
 namespace quenlow {
 namespace {
 
-LinkLabel* MakeOfferLabel(const char* name, const QString& text, std::string_view page,
-                          QWidget* parent) {
+LinkLabel* makeOfferLabel(Platform& platform, const char* name, const QString& text,
+                          std::string_view page, QWidget* parent) {
     auto* label = new LinkLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
@@ -26,44 +26,46 @@ LinkLabel* MakeOfferLabel(const char* name, const QString& text, std::string_vie
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(palette);
-    QObject::connect(label, &LinkLabel::clicked, label, [page] { OpenWebPage(page); });
+    QObject::connect(label, &LinkLabel::clicked, label,
+                     [&platform, page] { openWebPage(platform, page); });
     return label;
 }
 
 } // namespace
 
-LinkLabel* MakeForumLabel(QWidget* window) {
+LinkLabel* makeForumLabel(Platform& platform, QWidget* window) {
     auto* label = new LinkLabel(
         QStringLiteral("Click here to visit www.quenlow.example, the most popular esoteric "
                        "forum online!"),
         window);
     label->setObjectName(QStringLiteral("Label14"));
     label->setAlignment(Qt::AlignCenter);
-    QFont f = BoldVerdana(8.25);
+    QFont f = boldVerdana(8.25);
     f.setUnderline(true);
     label->setFont(f);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(122, 48, 41));
     label->setPalette(palette);
-    QObject::connect(label, &LinkLabel::clicked, label, [] { OpenWebPage(Page::Home); });
+    QObject::connect(label, &LinkLabel::clicked, label,
+                     [&platform] { openWebPage(platform, Page::Home); });
     return label;
 }
 
-QGroupBox* MakeOfferFrame(QWidget* window) {
+QGroupBox* makeOfferFrame(Platform& platform, QWidget* window) {
     auto* frame = new QGroupBox(window);
     frame->setObjectName(QStringLiteral("fraFullBrand"));
     frame->setAccessibleName(QStringLiteral("Offers"));
     auto* stack = new QStackedLayout(frame);
     stack->setStackingMode(QStackedLayout::StackAll);
-    auto* cobrand = MakeOfferLabel(
-        "lblCobrand",
+    auto* cobrand = makeOfferLabel(
+        platform, "lblCobrand",
         QStringLiteral("Co-brand this software for your site: put your site's name and link "
                        "here to increase loyalty and traffic. See Help for details, or click "
                        "here for more info on co-branding."),
         Page::CoBrand, frame);
-    auto* fullBrand = MakeOfferLabel(
-        "lblFullBrand",
+    auto* fullBrand = makeOfferLabel(
+        platform, "lblFullBrand",
         QStringLiteral("Home business opportunity: start your own Internet business and make "
                        "money online. Get this software fully branded for your website - click "
                        "here for more details."),
@@ -77,7 +79,7 @@ QGroupBox* MakeOfferFrame(QWidget* window) {
 namespace {
 
 // The nearest whole number, halves to the even neighbour.
-double RoundHalfToEven(double x) {
+double roundHalfToEven(double x) {
     const double below = std::floor(x);
     const double fraction = x - below;
     if (fraction > 0.5)
@@ -89,8 +91,8 @@ double RoundHalfToEven(double x) {
 
 } // namespace
 
-void PickStartupOffer(QWidget* inputWindow) {
-    const int n = static_cast<int>(RoundHalfToEven(6 * platform().random() + 1));
+void pickStartupOffer(Platform& platform, QWidget* inputWindow) {
+    const int n = static_cast<int>(roundHalfToEven(6 * platform.random() + 1));
     if (!inputWindow)
         return;
     const char* front = nullptr;

@@ -11,32 +11,19 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace quenlow {
-namespace {
 
-// Twips to pixels at 15 twips a pixel.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-struct LinkState {
-    QPointer<ReportArea> area;
-    QPointer<QWidget> window;
-    bool held = false;
-};
-LinkState links;
-
-} // namespace
-
-ReportArea::ReportArea(QWidget* parent) : QTextEdit(parent) {
+ReportArea::ReportArea(Platform& platform, QWidget* parent)
+    : QTextEdit(parent), m_platform(platform) {
     setObjectName(QStringLiteral("RTB"));
     setAccessibleName(QStringLiteral("Report"));
     setReadOnly(true);
@@ -46,19 +33,19 @@ ReportArea::ReportArea(QWidget* parent) : QTextEdit(parent) {
     // once spares a layout of the report at the full width before the bar appears.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
-    connect(this, &QTextEdit::textChanged, this, [] { platform().clearClipboard(); });
+    connect(this, &QTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
 }
 
 void ReportArea::setLinkDetection(bool on) {
-    linkDetection_ = on;
+    m_linkDetection = on;
 }
 
 void ReportArea::markWebAddresses() {
-    if (!linkDetection_)
+    if (!m_linkDetection)
         return;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        for (const WebAddressSpan& span : FindWebAddresses(text)) {
+        for (const WebAddressSpan& span : findWebAddresses(text)) {
             QTextCursor cursor(block);
             cursor.setPosition(block.position() + static_cast<int>(span.start));
             cursor.setPosition(block.position() + static_cast<int>(span.start + span.length),
@@ -74,8 +61,8 @@ void ReportArea::markWebAddresses() {
 }
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
-    platform().clearClipboard();
-    if (linkDetection_ && event->button() == Qt::LeftButton) {
+    m_platform.clearClipboard();
+    if (m_linkDetection && event->button() == Qt::LeftButton) {
         const QString address = anchorAt(event->position().toPoint());
         if (!address.isEmpty())
             emit linkPressed(address);
@@ -84,128 +71,122 @@ void ReportArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
-    platform().clearClipboard();
+    m_platform.clearClipboard();
     QTextEdit::mouseReleaseEvent(event);
 }
 
 void ReportArea::mouseMoveEvent(QMouseEvent* event) {
-    platform().clearClipboard();
+    m_platform.clearClipboard();
     QTextEdit::mouseMoveEvent(event);
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    platform().clearClipboard();
+    m_platform.clearClipboard();
     QTextEdit::mouseDoubleClickEvent(event);
 }
 
-void EnableReportLinks(ReportArea* area, QWidget* window) {
-    links.area = area;
-    links.window = window;
-    links.held = true;
-    area->setLinkDetection(true);
-}
-
-void DisableReportLinks() {
-    if (!links.held)
-        return;
-    if (links.area)
-        links.area->setLinkDetection(false);
-    links = LinkState{};
-}
-
-bool ReportLinksEnabled() {
-    return links.held;
-}
-
-frmSave::frmSave(QWidget* parent)
+ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint) {
+                          Qt::CustomizeWindowHint),
+      m_reading(reading), m_platform(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
 
-    MakeForumLabel(this)->setGeometry(Px(30), Px(120), Px(7665), Px(300));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 8, 2, 2);
+    layout->setSpacing(0);
+    QWidget* forum = makeForumLabel(m_platform, this);
+    forum->setFixedHeight(20);
+    layout->addWidget(forum);
+    layout->addSpacing(4);
 
-    RTB_ = new ReportArea(this);
-    RTB_->setGeometry(Px(30), Px(480), Px(7665), Px(6135));
-    QPalette palette = RTB_->palette();
+    m_area = new ReportArea(m_platform, this);
+    m_area->setFixedHeight(409);
+    QPalette palette = m_area->palette();
     palette.setColor(QPalette::Base, QColor(253, 225, 233));
-    RTB_->setPalette(palette);
+    m_area->setPalette(palette);
     QFont base(QStringLiteral("Verdana"));
     base.setPointSizeF(9.75);
-    RTB_->document()->setDefaultFont(base);
-    connect(RTB_, &ReportArea::linkPressed, this,
-            [](const QString& address) { OpenAddress(address.toStdString()); });
+    m_area->document()->setDefaultFont(base);
+    connect(m_area, &ReportArea::linkPressed, this,
+            [this](const QString& address) { openAddress(m_platform, address.toStdString()); });
+    layout->addWidget(m_area);
+    layout->addSpacing(3);
 
     QFont buttonFont;
     buttonFont.setPointSizeF(8.25);
-    auto makeButton = [&](const char* name, const QString& caption, int left, auto handler) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setFont(buttonFont);
-        button->setAutoDefault(false);
-        button->setGeometry(Px(left), Px(6660), Px(1125), Px(345));
-        connect(button, &QPushButton::clicked, this, handler);
-        return button;
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addStretch(1);
+    const auto button = [&](const char* name, const QString& caption, auto handler) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        b->setFixedSize(75, 22);
+        connect(b, &QPushButton::clicked, this, handler);
+        buttons->addWidget(b);
+        return b;
     };
-    QPushButton* cmdSave =
-        makeButton("cmdSave", QStringLiteral("&Save"), 5400, &frmSave::cmdSave_Click);
-    QPushButton* cmdPrint =
-        makeButton("cmdPrint", QStringLiteral("&Print"), 6555, &frmSave::cmdPrint_Click);
+    QPushButton* cmdSave = button("cmdSave", QStringLiteral("&Save"), &ReportWindow::save);
+    QPushButton* cmdPrint = button("cmdPrint", QStringLiteral("&Print"), &ReportWindow::print);
+    buttons->addSpacing(1);
+    layout->addLayout(buttons);
 
-    MakeOfferFrame(this)->setGeometry(Px(30), Px(7000), Px(7665), Px(855));
+    QWidget* offers = makeOfferFrame(m_platform, this);
+    offers->setFixedHeight(57);
+    layout->addWidget(offers);
 
-    setTabOrder(RTB_, cmdPrint);
+    setTabOrder(m_area, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
 
-    SetUpWindow(this, "frmSave", Px(7725), Px(7875), PinkBackground);
-    Form_Load();
+    setUpWindow(this, "frmSave", 515, 525, PinkBackground);
+    placeReport();
 }
 
-void frmSave::Form_Load() {
-    EnableReportLinks(RTB_, this);
-    QTextCursor cursor(RTB_->document());
-    for (const ReportRun& run : ComposeReport(CurrentReading())) {
+void ReportWindow::placeReport() {
+    m_area->setLinkDetection(true);
+    QTextCursor cursor(m_area->document());
+    for (const ReportRun& run : composeReport(m_reading)) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
         cursor.movePosition(QTextCursor::End);
         // Inserted as plain text: a value is never read as markup. Each CR LF ends a paragraph.
-        cursor.insertText(FromUtf8(run.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        cursor.insertText(fromUtf8(run.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                           format);
     }
-    RTB_->markWebAddresses();
+    m_area->markWebAddresses();
     cursor.movePosition(QTextCursor::End);
-    RTB_->setTextCursor(cursor);
-    RTB_->setFocus();
+    m_area->setTextCursor(cursor);
+    m_area->setFocus();
     // The insertion point stays at the end; the reader starts at the top.
-    QTimer::singleShot(0, RTB_, [area = RTB_] { area->verticalScrollBar()->setValue(0); });
+    QTimer::singleShot(0, m_area, [area = m_area] { area->verticalScrollBar()->setValue(0); });
 }
 
-void frmSave::cmdPrint_Click() {
-    QTextCursor cursor = RTB_->textCursor();
+bool ReportWindow::linksEnabled() const {
+    return m_area->linkDetection();
+}
+
+void ReportWindow::print() {
+    QTextCursor cursor = m_area->textCursor();
     cursor.clearSelection();
-    RTB_->setTextCursor(cursor);
-    platform().print(*RTB_->document());
+    m_area->setTextCursor(cursor);
+    m_platform.print(*m_area->document());
 }
 
-void frmSave::cmdSave_Click() {
-    const QString path = platform().chooseSaveFile(
+void ReportWindow::save() {
+    const QString path = m_platform.chooseSaveFile(
         this, QStringLiteral("Save Your Quenlow Result ...."),
         QStringLiteral("Rich Text Format (*.qnl)"), QStringLiteral("qnl"));
     if (path.isEmpty())
         return;
-    WriteSavedReading(path, CurrentReading());
+    writeSavedReading(path, m_reading);
 }
 
-void frmSave::closeEvent(QCloseEvent* event) {
-    DisableReportLinks();
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    m_area->setLinkDetection(false);
     event->accept();
-}
-
-void ShowReportWindow(QWidget* parent) {
-    auto* window = new frmSave(parent);
-    window->show();
-    window->activateWindow();
 }
 
 } // namespace quenlow

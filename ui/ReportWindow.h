@@ -1,21 +1,25 @@
 #pragma once
 
+#include "Reading.h"
+
 #include <QTextEdit>
 #include <QWidget>
 
 namespace quenlow {
+
+class Platform;
 
 // The report area: a rich text view that empties the clipboard on every change, click, press,
 // release and move, and reports a left press on a web address.
 class ReportArea : public QTextEdit {
     Q_OBJECT
 public:
-    explicit ReportArea(QWidget* parent = nullptr);
+    explicit ReportArea(Platform& platform, QWidget* parent = nullptr);
 
     // While on, web addresses placed in the text are marked as links and a left press on one
     // is reported.
     void setLinkDetection(bool on);
-    bool linkDetection() const { return linkDetection_; }
+    bool linkDetection() const { return m_linkDetection; }
     // Marks every web address of the text as a link.
     void markWebAddresses();
 
@@ -29,33 +33,30 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool linkDetection_ = false;
+    Platform& m_platform;
+    bool m_linkDetection = false;
 };
 
-// Links of the open report window: switched on before the report is placed, off on closing.
-void EnableReportLinks(ReportArea* area, QWidget* window);
-// Does nothing unless links are on.
-void DisableReportLinks();
-bool ReportLinksEnabled();
-
-// The report window: the current reading as a formatted report, to print or save.
-class frmSave : public QWidget {
+// The report window: a reading as a formatted report, to print or save. Web addresses in it
+// are links while it is open.
+class ReportWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSave(QWidget* parent = nullptr);
+    ReportWindow(const Reading& reading, Platform& platform, QWidget* parent = nullptr);
+
+    bool linksEnabled() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
-    void cmdPrint_Click();
-    void cmdSave_Click();
+    void placeReport();
+    void print();
+    void save();
 
-    ReportArea* RTB_;
+    Reading m_reading;
+    Platform& m_platform;
+    ReportArea* m_area;
 };
-
-// Opens the report of the current reading, modal over the given window.
-void ShowReportWindow(QWidget* parent);
 
 } // namespace quenlow

@@ -1,186 +1,212 @@
 #include "ResultWindow.h"
 
 #include "LinkLabel.h"
-#include "Menus.h"
 #include "PairTable.h"
 #include "Platform.h"
-#include "Program.h"
 #include "Promotions.h"
-#include "ReportWindow.h"
 #include "WindowStyle.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace quenlow {
 namespace {
 
-constexpr int WindowWidth = 780;
-constexpr int WindowHeight = 650;
-const QRect PageArea(10, 60, 760, 482);
+constexpr int PageCount = 3;
 
 // How a stored value reads on screen: "&&" as "&", line breaks kept.
-QString Shown(std::string_view value) {
-    return DisplayText(FromUtf8(value)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString shown(std::string_view value) {
+    return displayText(fromUtf8(value)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QLabel* ValueLabel(const QString& name, const QString& initial, const QString& accessibleName,
+QString plain(std::string_view text) {
+    return fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QLabel* valueLabel(const QString& name, const QString& initial, const QString& accessibleName,
                    QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(PlainFont());
+    label->setFont(plainFont());
     label->setTextFormat(Qt::PlainText);
     label->setText(initial);
     label->setAccessibleName(accessibleName);
     return label;
 }
 
-} // namespace
-
-frmTravelAstrology::frmTravelAstrology(QWidget* parent) : QMainWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-
-    MakeForumLabel(central)->setGeometry(10, 6, 760, 22);
-
-    tabs_ = new QTabBar(central);
-    tabs_->setObjectName(QStringLiteral("Tabs"));
-    tabs_->setAccessibleName(QStringLiteral("Result Pages"));
-    tabs_->addTab(QStringLiteral("Travel Compatibility"));
-    tabs_->addTab(QStringLiteral("Your Sun Sign Profile"));
-    tabs_->addTab(QStringLiteral("Your Companion's Sun Sign Profile"));
-    tabs_->setFont(BoldVerdana());
-    tabs_->setGeometry(10, 34, 760, 27);
-    tabs_->setExpanding(false);
-    tabs_->setDrawBase(false);
-
-    // The three pages lie one over the other; the selected tab's page is brought to the front.
-    pages_[2] = MakeProfilePage(1, central);
-    pages_[1] = MakeProfilePage(0, central);
-    pages_[0] = MakeTravelPage(central);
-    pages_[0]->setObjectName(QStringLiteral("fraTravel"));
-    pages_[1]->setObjectName(QStringLiteral("fraSunSign"));
-    pages_[2]->setObjectName(QStringLiteral("fraSunSign2"));
-    for (QFrame* page : pages_) {
-        page->setGeometry(PageArea);
-        page->setFrameShape(QFrame::StyledPanel);
-        page->setAutoFillBackground(true);
-    }
-
-    auto* offers = MakeOfferFrame(central);
-    offers->setGeometry(10, 550, 470, 64);
-
-    auto makeButton = [&](const char* name, const QString& caption, int x, auto handler) {
-        auto* button = new QPushButton(caption, central);
-        button->setObjectName(QLatin1String(name));
-        button->setFont(BoldVerdana());
-        button->setAutoDefault(false);
-        button->setGeometry(x, 567, 90, 30);
-        connect(button, &QPushButton::clicked, this, handler);
-        return button;
-    };
-    makeButton("cmdPrint", QStringLiteral("&Print"), 490, &frmTravelAstrology::cmdPrint_Click);
-    makeButton("cmdExit", QStringLiteral("E&xit"), 585, &frmTravelAstrology::cmdExit_Click);
-    makeButton("cmdBack", QStringLiteral("&Back"), 680, &frmTravelAstrology::cmdBack_Click);
-
-    connect(tabs_, &QTabBar::currentChanged, this, &frmTravelAstrology::Tabs_Click);
-
-    // Menus.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddMenuAction(file, "mnuPrint", QStringLiteral("&Print")), &QAction::triggered, this,
-            &frmTravelAstrology::cmdPrint_Click);
-    file->addSeparator();
-    connect(AddMenuAction(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
-            &frmTravelAstrology::cmdBack_Click);
-    file->addSeparator();
-    connect(AddMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &frmTravelAstrology::cmdExit_Click);
-    AddWebMenus(this);
-
-    SetUpWindow(this, "frmTravelAstrology", WindowWidth, WindowHeight, PinkBackground);
-    Form_Load();
+QGroupBox* group(const char* name, const QString& caption, QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(boldVerdana());
+    return box;
 }
 
-QLabel* frmTravelAstrology::Caption(int index, const QString& text, QWidget* parent) {
+} // namespace
+
+ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(platform, parent) {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(10, 6, 10, 0);
+    layout->setSpacing(0);
+
+    QWidget* forum = makeForumLabel(m_platform, central);
+    forum->setFixedHeight(22);
+    layout->addWidget(forum);
+    layout->addSpacing(6);
+
+    m_tabs = new QTabBar(central);
+    m_tabs->setObjectName(QStringLiteral("Tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Result Pages"));
+    m_tabs->addTab(QStringLiteral("Travel Compatibility"));
+    m_tabs->addTab(QStringLiteral("Your Sun Sign Profile"));
+    m_tabs->addTab(QStringLiteral("Your Companion's Sun Sign Profile"));
+    m_tabs->setFont(boldVerdana());
+    m_tabs->setFixedHeight(26);
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(false);
+    layout->addWidget(m_tabs);
+
+    m_pages = new QStackedWidget(central);
+    m_pages->setFixedHeight(482);
+    m_pages->addWidget(createTravelPage());
+    m_pages->addWidget(createProfilePage(0));
+    m_pages->addWidget(createProfilePage(1));
+    const char* pageNames[PageCount] = {"fraTravel", "fraSunSign", "fraSunSign2"};
+    for (int i = 0; i < PageCount; ++i) {
+        auto* page = static_cast<QFrame*>(m_pages->widget(i));
+        page->setObjectName(QLatin1String(pageNames[i]));
+        page->setFrameShape(QFrame::StyledPanel);
+        page->setAutoFillBackground(true);
+        page->setAccessibleName(m_tabs->tabText(i));
+    }
+    layout->addWidget(m_pages);
+    layout->addSpacing(8);
+    layout->addWidget(createButtons());
+    layout->addStretch(1);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, &ResultWindow::showPage);
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { switchPage(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [this] { switchPage(-1); });
+
+    createMenus();
+    setUpWindow(this, "frmTravelAstrology", 780, 650, PinkBackground);
+    m_tabs->setCurrentIndex(0);
+    showPage(0);
+}
+
+QWidget* ResultWindow::createButtons() {
+    auto* row = new QWidget(centralWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    auto* offers = makeOfferFrame(m_platform, row);
+    offers->setFixedSize(470, 64);
+    layout->addWidget(offers);
+    layout->addSpacing(5);
+    const auto button = [&](const char* name, const QString& caption, auto signal) {
+        auto* b = new QPushButton(caption, row);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(boldVerdana());
+        b->setAutoDefault(false);
+        b->setFixedSize(90, 30);
+        layout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, signal);
+    };
+    button("cmdPrint", QStringLiteral("&Print"), &ResultWindow::printRequested);
+    button("cmdExit", QStringLiteral("E&xit"), &QWidget::close);
+    button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
+    layout->addStretch(1);
+    return row;
+}
+
+void ResultWindow::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(addMenuAction(file, "mnuPrint", QStringLiteral("&Print")), &QAction::triggered, this,
+            &ResultWindow::printRequested);
+    file->addSeparator();
+    connect(addMenuAction(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
+            &ResultWindow::backRequested);
+    file->addSeparator();
+    connect(addMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+    addWebMenus();
+}
+
+QLabel* ResultWindow::caption(int index, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("lblCaption_%1").arg(index));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(BoldVerdana());
-    lblCaption_[index] = label;
+    label->setFont(boldVerdana());
+    m_captions[index] = label;
     return label;
 }
 
-QPlainTextEdit* frmTravelAstrology::TextBox(const QString& name, const QString& accessibleName,
-                                            QWidget* parent) {
+QPlainTextEdit* ResultWindow::textBox(const QString& name, const QString& accessibleName,
+                                      QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
-    box->setFont(PlainFont());
+    box->setFont(plainFont());
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
-    connect(box, &QPlainTextEdit::textChanged, this, [] { platform().clearClipboard(); });
+    connect(box, &QPlainTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
     return box;
 }
 
-QFrame* frmTravelAstrology::MakeTravelPage(QWidget* parent) {
-    auto* page = new QFrame(parent);
+QFrame* ResultWindow::createTravelPage() {
+    auto* page = new QFrame;
     auto* layout = new QVBoxLayout(page);
 
-    auto* kinds = new QGroupBox(QStringLiteral("Kind Of Travel"), page);
-    kinds->setObjectName(QStringLiteral("Frame1"));
-    kinds->setFont(BoldVerdana());
+    QGroupBox* kinds = group("Frame1", QStringLiteral("Kind Of Travel"), page);
     auto* kindsGrid = new QGridLayout(kinds);
-    kindsGrid->addWidget(Caption(0, QStringLiteral("Your Kind of Travel"), kinds), 0, 0);
-    kindsGrid->addWidget(Caption(1, QStringLiteral("Your Partner's Kind of Travel"), kinds), 0, 1);
+    kindsGrid->addWidget(caption(0, QStringLiteral("Your Kind of Travel"), kinds), 0, 0);
+    kindsGrid->addWidget(caption(1, QStringLiteral("Your Partner's Kind of Travel"), kinds), 0, 1);
 
-    auto* profiles = new QGroupBox(QStringLiteral("Travel Profile"), page);
-    profiles->setObjectName(QStringLiteral("Frame2"));
-    profiles->setFont(BoldVerdana());
+    QGroupBox* profiles = group("Frame2", QStringLiteral("Travel Profile"), page);
     auto* profilesGrid = new QGridLayout(profiles);
-    profilesGrid->addWidget(Caption(2, QStringLiteral("Your Travel Profile"), profiles), 0, 0);
-    profilesGrid->addWidget(Caption(3, QStringLiteral("Your Partner's Travel Profile"), profiles),
+    profilesGrid->addWidget(caption(2, QStringLiteral("Your Travel Profile"), profiles), 0, 0);
+    profilesGrid->addWidget(caption(3, QStringLiteral("Your Partner's Travel Profile"), profiles),
                             0, 1);
 
     for (int i = 0; i < 2; ++i) {
-        QLabel* kind = ValueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i),
-                                  QStringLiteral("Travel Kind"), lblCaption_[i]->text(), kinds);
-        kind->setFont(PlainFont());
+        QLabel* kind = valueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i),
+                                  QStringLiteral("Travel Kind"), m_captions[i]->text(), kinds);
         kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         kind->setMinimumHeight(46);
         kindsGrid->addWidget(kind, 1, i);
-        profile_[i].lblKindOfTravel = kind;
+        m_profiles[i].kindOfTravel = kind;
 
-        QPlainTextEdit* text = TextBox(QStringLiteral("txtTravelProfile_%1").arg(i),
-                                       lblCaption_[2 + i]->text(), profiles);
-        text->setFont(PlainFont());
+        QPlainTextEdit* text = textBox(QStringLiteral("txtTravelProfile_%1").arg(i),
+                                       m_captions[2 + i]->text(), profiles);
         profilesGrid->addWidget(text, 1, i);
-        profile_[i].txtTravelProfile = text;
+        m_profiles[i].travelProfile = text;
     }
 
-    auto* pair = new QGroupBox(QStringLiteral("Travel Compatibility"), page);
-    pair->setObjectName(QStringLiteral("Frame3"));
-    pair->setFont(BoldVerdana());
+    QGroupBox* pair = group("Frame3", QStringLiteral("Travel Compatibility"), page);
     auto* pairLayout = new QVBoxLayout(pair);
-    QLabel* heading = Caption(26, QStringLiteral("Your Partner's Travel Profile"), pair);
-    heading->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    pairLayout->addWidget(heading);
-    lblTravelCompatibility_ =
-        ValueLabel(QStringLiteral("lblTravelCompatibility"), Shown(PairTable[69].Text),
+    QLabel* title = caption(26, QStringLiteral("Your Partner's Travel Profile"), pair);
+    title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    pairLayout->addWidget(title);
+    m_travelCompatibility =
+        valueLabel(QStringLiteral("lblTravelCompatibility"), shown(PairTable[69].Text),
                    QStringLiteral("Travel Compatibility"), pair);
-    lblTravelCompatibility_->setFont(PlainFont());
-    lblTravelCompatibility_->setWordWrap(true);
-    lblTravelCompatibility_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pairLayout->addWidget(lblTravelCompatibility_, 1);
+    m_travelCompatibility->setWordWrap(true);
+    m_travelCompatibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pairLayout->addWidget(m_travelCompatibility, 1);
 
     layout->addWidget(kinds);
     layout->addWidget(profiles, 1);
@@ -188,11 +214,11 @@ QFrame* frmTravelAstrology::MakeTravelPage(QWidget* parent) {
     return page;
 }
 
-QFrame* frmTravelAstrology::MakeProfilePage(int index, QWidget* parent) {
-    auto* page = new QFrame(parent);
+QFrame* ResultWindow::createProfilePage(int index) {
+    auto* page = new QFrame;
     auto* layout = new QGridLayout(page);
     layout->setColumnStretch(1, 1);
-    ProfileControls& c = profile_[index];
+    ProfileControls& c = m_profiles[index];
     const int firstCaption = 4 + 11 * index;
     const auto name = [index](const char* control) {
         return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
@@ -204,140 +230,117 @@ QFrame* frmTravelAstrology::MakeProfilePage(int index, QWidget* parent) {
         QLabel** target;
     };
     const Row rows[] = {
-        {"Element", "lblElement", "Element", &c.lblElement},
-        {"Ruling Planet", "lblRulingPlanet", "Rulling Planet", &c.lblRulingPlanet},
-        {"Lucky Number", "lblLuckyNumber", "Lucky Number", &c.lblLuckyNumber},
-        {"Lucky Color", "lblLuckyColor", "Lucky Color", &c.lblLuckyColor},
-        {"Lucky Day", "lblLuckyDay", "Lucky Day", &c.lblLuckyDay},
-        {"BirthStone", "lblBirthStone", "Birth Stone", &c.lblBirthStone},
-        {"Quality", "lblQuality", "Quality", &c.lblQuality},
-        {"Compatibility", "lblCompatibility", "Compatibility", &c.lblCompatibility},
+        {"Element", "lblElement", "Element", &c.element},
+        {"Ruling Planet", "lblRulingPlanet", "Rulling Planet", &c.rulingPlanet},
+        {"Lucky Number", "lblLuckyNumber", "Lucky Number", &c.luckyNumber},
+        {"Lucky Color", "lblLuckyColor", "Lucky Color", &c.luckyColor},
+        {"Lucky Day", "lblLuckyDay", "Lucky Day", &c.luckyDay},
+        {"BirthStone", "lblBirthStone", "Birth Stone", &c.birthStone},
+        {"Quality", "lblQuality", "Quality", &c.quality},
+        {"Compatibility", "lblCompatibility", "Compatibility", &c.compatibility},
     };
     int row = 0;
     for (const Row& r : rows) {
-        layout->addWidget(Caption(firstCaption + row, QLatin1String(r.heading), page), row, 0);
+        layout->addWidget(caption(firstCaption + row, QLatin1String(r.heading), page), row, 0);
         *r.target =
-            ValueLabel(name(r.control), QLatin1String(r.initial), QLatin1String(r.heading), page);
+            valueLabel(name(r.control), QLatin1String(r.initial), QLatin1String(r.heading), page);
         layout->addWidget(*r.target, row, 1);
         ++row;
     }
-    QLabel* famousHeading = Caption(
+    QLabel* famousHeading = caption(
         firstCaption + row, QStringLiteral("Famous Personalities Born Under this Sign"), page);
     famousHeading->setWordWrap(true);
     famousHeading->setFixedWidth(200);
     layout->addWidget(famousHeading, row, 0);
-    c.lblFamousPersons = ValueLabel(name("lblFamousPersons"), Shown(SignTable[8].FamousPersons),
-                                    famousHeading->text(), page);
-    c.lblFamousPersons->setWordWrap(true);
-    layout->addWidget(c.lblFamousPersons, row, 1);
+    c.famousPersons = valueLabel(name("lblFamousPersons"), shown(SignTable[8].FamousPersons),
+                                 famousHeading->text(), page);
+    c.famousPersons->setWordWrap(true);
+    layout->addWidget(c.famousPersons, row, 1);
     ++row;
-    layout->addWidget(Caption(firstCaption + row, QStringLiteral("Positive Traits"), page), row, 0,
+    layout->addWidget(caption(firstCaption + row, QStringLiteral("Positive Traits"), page), row, 0,
                       Qt::AlignTop);
-    c.txtPositiveTraits =
-        TextBox(name("txtPositiveTraits"), QStringLiteral("Positive Traits"), page);
-    layout->addWidget(c.txtPositiveTraits, row, 1, 1, 2);
+    c.positiveTraits = textBox(name("txtPositiveTraits"), QStringLiteral("Positive Traits"), page);
+    layout->addWidget(c.positiveTraits, row, 1, 1, 2);
     layout->setRowStretch(row, 1);
     ++row;
-    layout->addWidget(Caption(firstCaption + row, QStringLiteral("Negative Traits"), page), row, 0,
+    layout->addWidget(caption(firstCaption + row, QStringLiteral("Negative Traits"), page), row, 0,
                       Qt::AlignTop);
-    c.txtNegativeTraits =
-        TextBox(name("txtNegativeTraits"), QStringLiteral("Negative Traits"), page);
-    layout->addWidget(c.txtNegativeTraits, row, 1, 1, 2);
+    c.negativeTraits = textBox(name("txtNegativeTraits"), QStringLiteral("Negative Traits"), page);
+    layout->addWidget(c.negativeTraits, row, 1, 1, 2);
     layout->setRowStretch(row, 1);
 
     // The sign's name and picture at the top right.
-    c.lblSunSign =
-        ValueLabel(name("lblSunSign"), QStringLiteral("Element"), QStringLiteral("Sun Sign"), page);
-    c.lblSunSign->setFont(BoldVerdana(14));
-    c.lblSunSign->setAlignment(Qt::AlignCenter);
-    layout->addWidget(c.lblSunSign, 0, 2, 2, 1);
-    c.picSunSign = new QLabel(page);
-    c.picSunSign->setObjectName(name("picSunSign"));
-    c.picSunSign->setAccessibleName(QStringLiteral("Sun Sign Picture"));
-    c.picSunSign->setFixedSize(200, 200);
-    c.picSunSign->setPixmap(SignPicture(11));
-    layout->addWidget(c.picSunSign, 2, 2, 7, 1, Qt::AlignTop | Qt::AlignHCenter);
+    c.sunSign =
+        valueLabel(name("lblSunSign"), QStringLiteral("Element"), QStringLiteral("Sun Sign"), page);
+    c.sunSign->setFont(boldVerdana(14));
+    c.sunSign->setAlignment(Qt::AlignCenter);
+    layout->addWidget(c.sunSign, 0, 2, 2, 1);
+    c.picture = new QLabel(page);
+    c.picture->setObjectName(name("picSunSign"));
+    c.picture->setAccessibleName(QStringLiteral("Sun Sign Picture"));
+    c.picture->setFixedSize(200, 200);
+    c.picture->setPixmap(signPicture(11));
+    layout->addWidget(c.picture, 2, 2, 7, 1, Qt::AlignTop | Qt::AlignHCenter);
     return page;
 }
 
-void frmTravelAstrology::Form_Load() {
-    tabs_->setCurrentIndex(0);
-    pages_[0]->raise();
-}
-
-void frmTravelAstrology::Tabs_Click() {
-    const int number = tabs_->currentIndex() + 1;
-    if (number >= 1 && number <= 3)
-        pages_[number - 1]->raise();
-}
-
-void frmTravelAstrology::ShowSignProfile(int person, const SignProfile& profile,
-                                         int pictureNumber) {
-    if (person != 1 && person != 2)
+void ResultWindow::showPage(int index) {
+    if (index < 0 || index >= PageCount)
         return;
-    ProfileControls& c = profile_[person - 1];
-    c.lblBirthStone->setText(Shown(profile.BirthStone));
-    c.lblCompatibility->setText(Shown(profile.Compatibility));
-    c.lblElement->setText(Shown(profile.Element));
-    c.lblFamousPersons->setText(Shown(profile.FamousPersons));
-    c.lblLuckyColor->setText(Shown(profile.LuckyColor));
-    c.lblLuckyDay->setText(Shown(profile.LuckyDay));
-    c.lblLuckyNumber->setText(Shown(profile.LuckyNumber));
-    c.lblQuality->setText(Shown(profile.Quality));
-    c.lblRulingPlanet->setText(Shown(profile.RulingPlanet));
-    c.lblSunSign->setText(Shown(profile.SignName));
-    c.lblKindOfTravel->setText(Shown(profile.KindOfTravel));
-    const auto plain = [](std::string_view text) {
-        return FromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    };
-    c.txtTravelProfile->setPlainText(plain(profile.TravelProfile));
-    c.txtNegativeTraits->setPlainText(plain(profile.NegativeTraits));
-    c.txtPositiveTraits->setPlainText(plain(profile.PositiveTraits));
-    c.picSunSign->setPixmap(SignPicture(pictureNumber));
+    m_tabs->setCurrentIndex(index);
+    m_pages->setCurrentIndex(index);
 }
 
-void frmTravelAstrology::ShowPairReading(std::string_view title, std::string_view text) {
-    lblCaption_[26]->setText(QStringLiteral("Travel Compatibility of ") + FromUtf8(title));
-    lblCaption_[26]->adjustSize();
-    lblTravelCompatibility_->setText(Shown(text));
+void ResultWindow::switchPage(int step) {
+    showPage((m_tabs->currentIndex() + step + PageCount) % PageCount);
 }
 
-void frmTravelAstrology::cmdPrint_Click() {
-    ShowReportWindow(this);
+void ResultWindow::showReading(const Reading& reading) {
+    if (const auto row = findSignRow(reading.sign1))
+        showSignProfile(1, reading.profile1, pictureNumber(*row));
+    if (const auto row = findSignRow(reading.sign2))
+        showSignProfile(2, reading.profile2, pictureNumber(*row));
+    if (findPairRow(reading.sign1, reading.sign2))
+        showPairReading(reading.pair.Title, reading.pair.Text);
 }
 
-void frmTravelAstrology::cmdBack_Click() {
-    Program::instance().Back();
+void ResultWindow::showSignProfile(int person, const SignProfile& profile, int pictureNumber) {
+    ProfileControls& c = m_profiles[person - 1];
+    c.birthStone->setText(shown(profile.BirthStone));
+    c.compatibility->setText(shown(profile.Compatibility));
+    c.element->setText(shown(profile.Element));
+    c.famousPersons->setText(shown(profile.FamousPersons));
+    c.luckyColor->setText(shown(profile.LuckyColor));
+    c.luckyDay->setText(shown(profile.LuckyDay));
+    c.luckyNumber->setText(shown(profile.LuckyNumber));
+    c.quality->setText(shown(profile.Quality));
+    c.rulingPlanet->setText(shown(profile.RulingPlanet));
+    c.sunSign->setText(shown(profile.SignName));
+    c.kindOfTravel->setText(shown(profile.KindOfTravel));
+    c.travelProfile->setPlainText(plain(profile.TravelProfile));
+    c.negativeTraits->setPlainText(plain(profile.NegativeTraits));
+    c.positiveTraits->setPlainText(plain(profile.PositiveTraits));
+    c.picture->setPixmap(signPicture(pictureNumber));
 }
 
-void frmTravelAstrology::cmdExit_Click() {
-    close();
+void ResultWindow::showPairReading(std::string_view title, std::string_view text) {
+    m_captions[26]->setText(QStringLiteral("Travel Compatibility of ") + fromUtf8(title));
+    m_captions[26]->adjustSize();
+    m_travelCompatibility->setText(shown(text));
 }
 
-void frmTravelAstrology::closeAsHandOver() {
-    handOver_ = true;
-    close();
-}
-
-void frmTravelAstrology::closeEvent(QCloseEvent* event) {
-    event->accept();
-    Program::instance().WindowClosing(this);
-    if (!handOver_)
-        Program::instance().ExitFlow();
-}
-
-bool frmTravelAstrology::eventFilter(QObject* watched, QEvent* event) {
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        platform().clearClipboard();
+        m_platform.clearClipboard();
         break;
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MainWindow::eventFilter(watched, event);
 }
 
 } // namespace quenlow

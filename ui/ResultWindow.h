@@ -1,8 +1,7 @@
 #pragma once
 
-#include "SignTable.h"
-
-#include <QMainWindow>
+#include "MainWindow.h"
+#include "Reading.h"
 
 #include <array>
 #include <string_view>
@@ -10,60 +9,63 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QStackedWidget;
 class QTabBar;
 
 namespace quenlow {
 
-// The result window: the pair's travel compatibility and both sign profiles on three tabs.
-class frmTravelAstrology : public QMainWindow {
+// The result window: the pair's travel compatibility and both sign profiles on three pages.
+class ResultWindow : public MainWindow {
     Q_OBJECT
 public:
-    explicit frmTravelAstrology(QWidget* parent = nullptr);
+    explicit ResultWindow(Platform& platform, QWidget* parent = nullptr);
 
-    void ShowSignProfile(int person, const SignProfile& profile, int pictureNumber);
-    void ShowPairReading(std::string_view title, std::string_view text);
-    // Closes the window as a return to the input window: no exit screen follows.
-    void closeAsHandOver();
+    // Shows each person's profile whose sign is known, and the pair when it is.
+    void showReading(const Reading& reading);
+    // Shows page 0 (travel compatibility), 1 (the user's profile) or 2 (the companion's).
+    void showPage(int index);
+
+signals:
+    void printRequested();
+    void backRequested();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ProfileControls {
-        QLabel* lblElement;
-        QLabel* lblRulingPlanet;
-        QLabel* lblLuckyNumber;
-        QLabel* lblLuckyColor;
-        QLabel* lblLuckyDay;
-        QLabel* lblBirthStone;
-        QLabel* lblQuality;
-        QLabel* lblCompatibility;
-        QLabel* lblFamousPersons;
-        QPlainTextEdit* txtPositiveTraits;
-        QPlainTextEdit* txtNegativeTraits;
-        QLabel* lblSunSign;
-        QLabel* picSunSign;
-        QLabel* lblKindOfTravel;
-        QPlainTextEdit* txtTravelProfile;
+        QLabel* element;
+        QLabel* rulingPlanet;
+        QLabel* luckyNumber;
+        QLabel* luckyColor;
+        QLabel* luckyDay;
+        QLabel* birthStone;
+        QLabel* quality;
+        QLabel* compatibility;
+        QLabel* famousPersons;
+        QPlainTextEdit* positiveTraits;
+        QPlainTextEdit* negativeTraits;
+        QLabel* sunSign;
+        QLabel* picture;
+        QLabel* kindOfTravel;
+        QPlainTextEdit* travelProfile;
     };
 
-    void Form_Load();
-    void Tabs_Click();
-    void cmdPrint_Click();
-    void cmdBack_Click();
-    void cmdExit_Click();
-    QFrame* MakeTravelPage(QWidget* parent);
-    QFrame* MakeProfilePage(int index, QWidget* parent);
-    QLabel* Caption(int index, const QString& text, QWidget* parent);
-    QPlainTextEdit* TextBox(const QString& name, const QString& accessibleName, QWidget* parent);
+    void createMenus();
+    QWidget* createButtons();
+    QFrame* createTravelPage();
+    QFrame* createProfilePage(int index);
+    QLabel* caption(int index, const QString& text, QWidget* parent);
+    QPlainTextEdit* textBox(const QString& name, const QString& accessibleName, QWidget* parent);
+    void showSignProfile(int person, const SignProfile& profile, int pictureNumber);
+    void showPairReading(std::string_view title, std::string_view text);
+    void switchPage(int step);
 
-    QTabBar* tabs_;
-    std::array<QFrame*, 3> pages_{};
-    std::array<ProfileControls, 2> profile_{};
-    std::array<QLabel*, 27> lblCaption_{};
-    QLabel* lblTravelCompatibility_;
-    bool handOver_ = false;
+    QTabBar* m_tabs = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    std::array<ProfileControls, 2> m_profiles{};
+    std::array<QLabel*, 27> m_captions{};
+    QLabel* m_travelCompatibility = nullptr;
 };
 
 } // namespace quenlow

@@ -1,36 +1,37 @@
 #include "WindowStyle.h"
 
 #include "Calendar.h"
-#include "Reading.h"
+#include "Message.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
 #include <array>
 
 // The pictures live in a static library, so their resources are registered explicitly.
-static void RegisterAssets() {
+static void registerAssets() {
     Q_INIT_RESOURCE(assets);
 }
 
 namespace quenlow {
 namespace {
 
-void EnsureAssets() {
-    static const bool registered = (RegisterAssets(), true);
+void ensureAssets() {
+    static const bool registered = (registerAssets(), true);
     Q_UNUSED(registered);
 }
 
 } // namespace
 
-void SetUpWindow(QWidget* window, const char* formName, int width, int height,
+void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background) {
     window->setObjectName(QLatin1String(formName));
-    window->setWindowTitle(FromUtf8(WindowCaption));
+    window->setWindowTitle(fromUtf8(WindowCaption));
     window->setFixedSize(width, height);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, background);
@@ -40,58 +41,58 @@ void SetUpWindow(QWidget* window, const char* formName, int width, int height,
         window->move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
 }
 
-QFont BoldVerdana(double pointSize) {
+QFont boldVerdana(double pointSize) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
 }
 
-QFont PlainFont() {
+QFont plainFont() {
     QFont font = QGuiApplication::font();
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QString FromUtf8(std::string_view text) {
+QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPixmap SignPicture(int pictureNumber) {
-    static std::array<QPixmap, 12> pictures;
+QPixmap signPicture(int pictureNumber) {
     if (pictureNumber < 1 || pictureNumber > 12)
         return {};
-    EnsureAssets();
-    QPixmap& picture = pictures[pictureNumber - 1];
-    if (picture.isNull()) {
-        // QPixmap does not pick the "@2x" file by itself: on a high-density screen the picture
-        // is the 400 by 400 version, drawn at 200 by 200 logical pixels.
-        const QString path = QStringLiteral(":/signs/") + FromUtf8(SignNames[pictureNumber - 1]);
-        if (qApp && qApp->devicePixelRatio() > 1.0) {
-            picture = QPixmap(path + QStringLiteral("@2x.jpg"));
-            picture.setDevicePixelRatio(2.0);
-        }
-        if (picture.isNull())
-            picture = QPixmap(path + QStringLiteral(".jpg"));
+    const QString path = QStringLiteral(":/signs/") + fromUtf8(SignNames[pictureNumber - 1]);
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    ensureAssets();
+    // QPixmap does not pick the "@2x" file by itself: on a high-density screen the picture is
+    // the 400 by 400 version, drawn at 200 by 200 logical pixels.
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        picture = QPixmap(path + QStringLiteral("@2x.jpg"));
+        picture.setDevicePixelRatio(2.0);
     }
+    if (picture.isNull())
+        picture = QPixmap(path + QStringLiteral(".jpg"));
+    QPixmapCache::insert(path, picture);
     return picture;
 }
 
-QPixmap SignPicture(const QString& signName) {
+QPixmap signPicture(const QString& signName) {
     for (int i = 0; i < 12; ++i) {
-        if (FromUtf8(SignNames[i]) == signName)
-            return SignPicture(i + 1);
+        if (fromUtf8(SignNames[i]) == signName)
+            return signPicture(i + 1);
     }
     return {};
 }
 
-QPixmap ProgramIconPixmap() {
-    EnsureAssets();
+QPixmap programIconPixmap() {
+    ensureAssets();
     return QPixmap(QStringLiteral(":/icon/quenlow-32.png"));
 }
 
-QIcon ProgramIcon() {
-    EnsureAssets();
+QIcon programIcon() {
+    ensureAssets();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icon/quenlow-%1.png").arg(size), QSize(size, size));

@@ -16,26 +16,26 @@ inline const QColor PinkBackground{252, 207, 219};
 
 // Names a top-level window, gives it the program's caption and icon, a fixed size and a
 // background colour, and centres it on the screen.
-void SetUpWindow(QWidget* window, const char* formName, int width, int height,
+void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background);
 
 // A bold Verdana face of the given point size (fontconfig offers a substitute where Verdana is
 // not installed).
-QFont BoldVerdana(double pointSize = 9);
+QFont boldVerdana(double pointSize = 9);
 
 // The regular (not bold) user-interface font, set explicitly so that a bold frame around a
 // control does not pass its weight on.
-QFont PlainFont();
+QFont plainFont();
 
-QString FromUtf8(std::string_view text);
+QString fromUtf8(std::string_view text);
 
-// The sign pictures, numbered 1 to 12 in sign order and keyed by sign name; each is decoded
-// once per process.
-QPixmap SignPicture(int pictureNumber);
-QPixmap SignPicture(const QString& signName);
+// The sign pictures, numbered 1 to 12 in sign order and keyed by sign name; a decoded picture
+// is kept in the application's pixmap cache.
+QPixmap signPicture(int pictureNumber);
+QPixmap signPicture(const QString& signName);
 
 // The program's icon at 32 by 32 pixels, and at every size for window icons.
-QPixmap ProgramIconPixmap();
-QIcon ProgramIcon();
+QPixmap programIconPixmap();
+QIcon programIcon();
 
 } // namespace quenlow

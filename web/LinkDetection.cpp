@@ -24,7 +24,7 @@ bool IsTrailingPunctuation(QChar c) {
 
 } // namespace
 
-QList<WebAddressSpan> FindWebAddresses(const QString& text) {
+QList<WebAddressSpan> findWebAddresses(const QString& text) {
     QList<WebAddressSpan> spans;
     qsizetype i = 0;
     while (i < text.size()) {

@@ -14,6 +14,6 @@ struct WebAddressSpan {
 // The web addresses in a text: runs that begin with "http://", "https://" or "www." (any
 // letter case) after a non-word character, up to the next blank, control character, quote or
 // angle bracket, less trailing punctuation. No other scheme is ever an address.
-QList<WebAddressSpan> FindWebAddresses(const QString& text);
+QList<WebAddressSpan> findWebAddresses(const QString& text);
 
 } // namespace quenlow

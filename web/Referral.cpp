@@ -8,30 +8,24 @@
 namespace quenlow {
 namespace {
 
-QString ToQString(std::string_view text) {
+QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string QueryValue(const QString& value) {
+std::string queryValue(const QString& value) {
     return QUrl::toPercentEncoding(value).toStdString();
 }
 
 } // namespace
 
-ReferralRequest& CurrentReferral() {
-    static ReferralRequest request;
-    return request;
+std::string referralAddress(const ReferralRequest& request) {
+    return pageAddress(Page::ReferAFriend) + "&taf1=" + queryValue(request.name) +
+           "&taf2=" + queryValue(request.email) + "&taf3=" + queryValue(request.message) +
+           "&taf4=" + queryValue(request.friendName) + "&taf5=" + queryValue(request.friendEmail) +
+           "&taf6=" + productPageAddress();
 }
 
-std::string ReferralAddress(const ReferralRequest& request) {
-    return PageAddress(Page::ReferAFriend) + "&taf1=" + QueryValue(request.name) +
-           "&taf2=" + QueryValue(request.email) + "&taf3=" + QueryValue(request.message) +
-           "&taf4=" + QueryValue(request.friendName) + "&taf5=" + QueryValue(request.friendEmail) +
-           "&taf6=" + ProductPageAddress();
-}
-
-bool SubmitReferral(QWidget* parent) {
-    const ReferralRequest& request = CurrentReferral();
+bool submitReferral(Platform& platform, const ReferralRequest& request, QWidget* parent) {
     struct Check {
         const QString& value;
         std::string_view placeholder;
@@ -45,17 +39,17 @@ bool SubmitReferral(QWidget* parent) {
         {request.friendEmail, Placeholder::FriendEmail, ReferralMessage::MissingFriendEmail},
     };
     for (const Check& check : checks) {
-        if (check.value.isEmpty() || check.value == ToQString(check.placeholder)) {
-            platform().showMessage(parent, ToQString(check.message), MessageIcon::Error,
+        if (check.value.isEmpty() || check.value == toQString(check.placeholder)) {
+            platform.showMessage(parent, toQString(check.message), MessageIcon::Error,
                                    MessageButtons::Ok);
             return false;
         }
     }
-    OpenAddress(ReferralAddress(request));
+    openAddress(platform, referralAddress(request));
     return true;
 }
 
-QString TrimSpaces(const QString& text) {
+QString trimSpaces(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == QLatin1Char(' '))

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace quenlow {
 
+class Platform;
+
 // The refer-a-friend form's placeholders: each field shows its own until the user types.
 namespace Placeholder {
 inline constexpr std::string_view Name = "Your Name";
@@ -38,20 +40,16 @@ struct ReferralRequest {
     QString friendEmail;
 };
 
-// The program's one ReferralRequest: filled by the exit window's submit button, kept until the
-// program ends.
-ReferralRequest& CurrentReferral();
-
 // The refer-a-friend page address with the five entries as the query fields taf1 to taf5 and
 // the product page as taf6. Each entry is percent-encoded as a query value, so no typed text
 // can add, remove or change a field.
-std::string ReferralAddress(const ReferralRequest& request);
+std::string referralAddress(const ReferralRequest& request);
 
-// Rejects the first entry of the current request that is empty or still its placeholder, with
-// its message; otherwise opens the referral address. Returns whether it was opened.
-bool SubmitReferral(QWidget* parent = nullptr);
+// Rejects the first entry of the request that is empty or still its placeholder, with its
+// message; otherwise opens the referral address. Returns whether it was opened.
+bool submitReferral(Platform& platform, const ReferralRequest& request, QWidget* parent = nullptr);
 
 // The text without its leading and trailing spaces; other white space stays.
-QString TrimSpaces(const QString& text);
+QString trimSpaces(const QString& text);
 
 } // namespace quenlow

@@ -5,9 +5,7 @@
 #include "WebPages.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace quenlow {
 namespace {
@@ -16,76 +14,87 @@ constexpr int ReminderDays = 14;
 const QString SettingsSection = QStringLiteral("Settings");
 const QString IsoDateFormat = QStringLiteral("yyyy-MM-dd");
 
-QString Shifted(const QString& text) {
-    return QString::fromStdString(FromCodePage(EncodeShift(ToCodePage(text.toStdString()))));
+QString shifted(const QString& text) {
+    return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 
-QString Unshifted(const QString& text) {
-    return QString::fromStdString(FromCodePage(DecodeShift(ToCodePage(text.toStdString()))));
+QString unshifted(const QString& text) {
+    return QString::fromStdString(fromCodePage(decodeShift(toCodePage(text.toStdString()))));
 }
 
-QString ApplicationName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+// The store's application name: the program's own, set once at start.
+QString applicationName() {
+    return QCoreApplication::applicationName();
 }
 
-QString ReminderDateKey() {
-    return Shifted(QStringLiteral("Duration"));
+QString reminderDateKey() {
+    return shifted(QStringLiteral("Duration"));
 }
 
 // The locale's short date format with the year widened to four digits, so that the text reads
 // back as the same date.
-QString ShortDateFormat(const QLocale& locale) {
-    static const QRegularExpression years(QStringLiteral("y+"));
-    return locale.dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
+QString shortDateFormat(const QLocale& locale) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString widened;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] != QLatin1Char('y')) {
+            widened += format[i++];
+            continue;
+        }
+        while (i < format.size() && format[i] == QLatin1Char('y'))
+            ++i;
+        widened += QStringLiteral("yyyy");
+    }
+    return widened;
 }
 
 } // namespace
 
-QString ReminderDateText(const QDate& date, const QLocale& locale) {
-    const QString format = ShortDateFormat(locale);
+QString reminderDateText(const QDate& date, const QLocale& locale) {
+    const QString format = shortDateFormat(locale);
     const QString text = locale.toString(date, format);
-    const QString stored = QString::fromStdString(FromCodePage(ToCodePage(text.toStdString())));
+    const QString stored = QString::fromStdString(fromCodePage(toCodePage(text.toStdString())));
     if (stored == text && locale.toDate(text, format) == date)
         return text;
     return date.toString(IsoDateFormat);
 }
 
-QDate ReadReminderDate(const QString& text, const QLocale& locale) {
-    const QDate date = locale.toDate(text, ShortDateFormat(locale));
+QDate readReminderDate(const QString& text, const QLocale& locale) {
+    const QDate date = locale.toDate(text, shortDateFormat(locale));
     return date.isValid() ? date : QDate::fromString(text, IsoDateFormat);
 }
 
 namespace {
 
-bool NoteToday() {
-    return platform().writeSetting(ApplicationName(), SettingsSection, ReminderDateKey(),
-                                   Shifted(ReminderDateText(platform().today())));
+bool noteToday(Platform& platform) {
+    return platform.writeSetting(applicationName(), SettingsSection, reminderDateKey(),
+                                   shifted(reminderDateText(platform.today())));
 }
 
 } // namespace
 
-void RunUpdateReminder() {
+void runUpdateReminder(Platform& platform) {
     const QString noted =
-        Unshifted(platform().readSetting(ApplicationName(), SettingsSection, ReminderDateKey()));
+        unshifted(platform.readSetting(applicationName(), SettingsSection, reminderDateKey()));
     if (noted.isEmpty()) {
-        NoteToday();
+        noteToday(platform);
         return;
     }
-    const QDate date = ReadReminderDate(noted);
+    const QDate date = readReminderDate(noted);
     if (!date.isValid())
         return;
-    const qint64 days = platform().today().daysTo(date);
+    const qint64 days = platform.today().daysTo(date);
     if (days >= -ReminderDays && days <= ReminderDays)
         return;
-    const MessageAnswer answer = platform().showMessage(
+    const MessageAnswer answer = platform.showMessage(
         nullptr,
         QStringLiteral("There maybe an update to this software available") + QChar(13) +
             QStringLiteral("Do you want to check for an update?"),
         MessageIcon::Information, MessageButtons::YesNo);
-    if (!NoteToday())
+    if (!noteToday(platform))
         return;
     if (answer == MessageAnswer::Yes)
-        OpenWebPage(Page::Download);
+        openWebPage(platform, Page::Download);
 }
 
 } // namespace quenlow

@@ -1,37 +1,16 @@
 #pragma once
 
-#include <string>
+#include "Addresses.h"
+
 #include <string_view>
 
 namespace quenlow {
 
-// The publisher's site root: scheme and host, no trailing "/".
-inline constexpr std::string_view PublisherBaseAddress = "https://www.quenlow.example";
-inline constexpr std::string_view ProductPath = "/quenlow/";
+class Platform;
 
-// Page names, each opened by the controls that name it.
-namespace Page {
-inline constexpr std::string_view Home = "home-page";
-inline constexpr std::string_view Help = "help-web-page";
-inline constexpr std::string_view Download = "download-web-page";
-inline constexpr std::string_view Donate = "donate";
-inline constexpr std::string_view CoBrand = "co-brand";
-inline constexpr std::string_view FullyBranded = "fully-branded";
-inline constexpr std::string_view Veltrano = "veltrano";
-inline constexpr std::string_view ReferAFriend = "qnvx-refer-a-friend";
-} // namespace Page
-
-// PublisherBaseAddress + "/quenlow/".
-std::string ProductPageAddress();
-// PublisherBaseAddress + "/quenlow/ssd.php?page=" + name.
-std::string PageAddress(std::string_view pageName);
-
-// The address that may be handed to the browser for a text, or "" when it must not be opened:
-// only http:// and https:// addresses pass, and a "www." address gains "http://".
-std::string OpenableAddress(std::string_view address);
-
-// Hands an address to the default browser through the platform; nothing is reported.
-void OpenAddress(std::string_view address);
-void OpenWebPage(std::string_view pageName);
+// Hands an address to the default browser through the platform, when openableAddress lets it
+// pass; nothing is reported.
+void openAddress(Platform& platform, std::string_view address);
+void openWebPage(Platform& platform, std::string_view pageName);
 
 } // namespace quenlow

@@ -34,8 +34,8 @@ public:
     void quit() override;
 
 private:
-    std::mt19937 generator_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::mt19937 m_generator;
+    std::unique_ptr<QLockFile> m_instanceLock;
 };
 
 } // namespace quenlow

@@ -5,8 +5,8 @@
 
 namespace quenlow {
 
-bool WriteSavedReading(const QString& path, const Reading& reading) {
-    const std::string bytes = EncodeSavedReading(reading);
+bool writeSavedReading(const QString& path, const Reading& reading) {
+    const std::string bytes = encodeSavedReading(reading);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -20,11 +20,11 @@ bool WriteSavedReading(const QString& path, const Reading& reading) {
     return file.commit();
 }
 
-SavedEntries ReadSavedReading(const QString& path) {
+SavedEntries readSavedReading(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    const SavedEntries entries = ParseSavedReading([&file](char* buffer, std::size_t size) {
+    const SavedEntries entries = parseSavedReading([&file](char* buffer, std::size_t size) {
         const qint64 got = file.read(buffer, static_cast<qint64>(size));
         return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
     });

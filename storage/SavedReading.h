@@ -24,7 +24,7 @@ inline constexpr std::size_t SavedReadChunkBytes = 64 * 1024;
 using SavedEntries = std::array<std::string, SavedLineCount>;
 
 // The exact bytes of the saved reading file for a reading.
-std::string EncodeSavedReading(const Reading& reading);
+std::string encodeSavedReading(const Reading& reading);
 
 // Splits bytes, fed in chunks of any size, into the first eight lines. A line ends at CR LF, a
 // lone LF or a lone CR. At most MaxSavedLineBytes of a line are held.
@@ -32,10 +32,10 @@ class SavedReadingParser {
 public:
     // Takes the next chunk; returns false once the eighth line is complete, after which
     // further chunks are ignored and need not be read.
-    bool Feed(std::string_view chunk);
-    bool Done() const { return m_line == SavedLineCount; }
+    bool feed(std::string_view chunk);
+    bool done() const { return m_line == SavedLineCount; }
     // The decoded entries; a line the input never reached is "".
-    SavedEntries Finish() const;
+    SavedEntries finish() const;
 
 private:
     SavedEntries m_lines;
@@ -46,7 +46,7 @@ private:
 // Reads a saved reading from a byte source: read fills up to size bytes of buffer and returns
 // how many it gave, 0 at the end. Reading stops after the eighth line.
 SavedEntries
-ParseSavedReading(const std::function<std::size_t(char* buffer, std::size_t size)>& read);
-SavedEntries ParseSavedReading(std::string_view bytes);
+parseSavedReading(const std::function<std::size_t(char* buffer, std::size_t size)>& read);
+SavedEntries parseSavedReading(std::string_view bytes);
 
 } // namespace quenlow

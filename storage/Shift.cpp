@@ -2,7 +2,7 @@
 
 namespace quenlow {
 
-std::string EncodeShift(std::string_view bytes) {
+std::string encodeShift(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes) {
@@ -13,7 +13,7 @@ std::string EncodeShift(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeShift(std::string_view bytes) {
+std::string decodeShift(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes) {
@@ -88,7 +88,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 } // namespace
 
-std::string ToCodePage(std::string_view utf8) {
+std::string toCodePage(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();)
@@ -96,7 +96,7 @@ std::string ToCodePage(std::string_view utf8) {
     return out;
 }
 
-std::string FromCodePage(std::string_view bytes) {
+std::string fromCodePage(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char b : bytes) {

@@ -9,10 +9,10 @@ namespace quenlow {
 // Writes a reading's entries as a saved reading file. The file is replaced atomically: a save
 // that fails leaves any previous file whole and no new file behind. Returns false on any
 // failure, without reporting it.
-bool WriteSavedReading(const QString& path, const Reading& reading);
+bool writeSavedReading(const QString& path, const Reading& reading);
 
 // Reads a saved reading file in bounded chunks; a file that is missing or cannot be read gives
 // eight empty entries.
-SavedEntries ReadSavedReading(const QString& path);
+SavedEntries readSavedReading(const QString& path);
 
 } // namespace quenlow

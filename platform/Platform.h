@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reading.h"
+#include "Message.h"
 
 #include <QDate>
 #include <QString>
@@ -11,8 +11,8 @@ class QTextDocument;
 
 namespace quenlow {
 
-// Everything that reaches outside the process. The program runs on QtPlatform; tests install
-// a recording implementation. It forwards and holds no program logic.
+// Everything that reaches outside the process. The program runs on QtPlatform; tests hand a
+// recording implementation to Program instead. It forwards and holds no program logic.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -49,10 +49,6 @@ public:
 
 // Prints a document as it is laid out, paginated to the printer's page, with no page number or
 // other decoration added.
-void PrintDocument(const QTextDocument& document, QPrinter& printer);
-
-Platform& platform();
-// Installs the implementation in use; the caller keeps ownership.
-void setPlatform(Platform* implementation);
+void printDocument(const QTextDocument& document, QPrinter& printer);
 
 } // namespace quenlow

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -78,7 +77,7 @@ void QtPlatform::print(const QTextDocument& document) {
     QPrinter printer(printerInfo);
     if (!printer.isValid())
         return;
-    PrintDocument(document, printer);
+    printDocument(document, printer);
 }
 
 void QtPlatform::clearClipboard() {
@@ -88,13 +87,15 @@ void QtPlatform::clearClipboard() {
 
 QString QtPlatform::readSetting(const QString& application, const QString& section,
                                 const QString& key) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QCoreApplication::organizationName(), application);
     return settings.value(settingsPath(section, key)).toString();
 }
 
 bool QtPlatform::writeSetting(const QString& application, const QString& section,
                               const QString& key, const QString& value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QCoreApplication::organizationName(), application);
     if (!settings.isWritable())
         return false;
     settings.setValue(settingsPath(section, key), value);
@@ -107,17 +108,17 @@ QDate QtPlatform::today() {
 }
 
 void QtPlatform::seedRandom() {
-    generator_.seed(static_cast<std::mt19937::result_type>(
+    m_generator.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 double QtPlatform::random() {
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(m_generator);
     return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
 bool QtPlatform::anotherCopyRunning() {
-    if (instanceLock_)
+    if (m_instanceLock)
         return false;
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
@@ -129,7 +130,7 @@ bool QtPlatform::anotherCopyRunning() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString name = QCoreApplication::applicationName();
     auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QLatin1Char('-') +
                                             display + QStringLiteral(".lock"));
     // A lock left by a copy that crashed or was killed is stale at once: its process is gone.
@@ -138,7 +139,7 @@ bool QtPlatform::anotherCopyRunning() {
     // removed too, unless a running copy holds it: its own file lock keeps it.
     if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError &&
                              lock->removeStaleLockFile() && lock->tryLock(0))) {
-        instanceLock_ = std::move(lock);
+        m_instanceLock = std::move(lock);
         return false;
     }
     return lock->error() == QLockFile::LockFailedError;

@@ -7,19 +7,19 @@
 
 namespace quenlow {
 
-std::string EncodeSavedReading(const Reading& reading) {
+std::string encodeSavedReading(const Reading& reading) {
     const std::string* const values[SavedLineCount] = {
         &reading.person1.name, &reading.person1.month, &reading.person1.day, &reading.person1.year,
         &reading.person2.name, &reading.person2.month, &reading.person2.day, &reading.person2.year};
     std::string out;
     for (const std::string* value : values)
-        out += EncodeShift(ToCodePage(*value)) + "\r\n";
+        out += encodeShift(toCodePage(*value)) + "\r\n";
     return out;
 }
 
-bool SavedReadingParser::Feed(std::string_view chunk) {
+bool SavedReadingParser::feed(std::string_view chunk) {
     std::size_t i = 0;
-    while (!Done() && i < chunk.size()) {
+    while (!done() && i < chunk.size()) {
         if (m_afterCr) {
             m_afterCr = false;
             if (chunk[i] == '\n') {
@@ -38,33 +38,33 @@ bool SavedReadingParser::Feed(std::string_view chunk) {
         i = end + 1;
         ++m_line;
     }
-    return !Done();
+    return !done();
 }
 
-SavedEntries SavedReadingParser::Finish() const {
+SavedEntries SavedReadingParser::finish() const {
     SavedEntries entries;
     for (std::size_t k = 0; k < SavedLineCount; ++k)
-        entries[k] = FromCodePage(DecodeShift(m_lines[k]));
+        entries[k] = fromCodePage(decodeShift(m_lines[k]));
     return entries;
 }
 
 SavedEntries
-ParseSavedReading(const std::function<std::size_t(char* buffer, std::size_t size)>& read) {
+parseSavedReading(const std::function<std::size_t(char* buffer, std::size_t size)>& read) {
     SavedReadingParser parser;
     std::vector<char> buffer(SavedReadChunkBytes);
-    while (!parser.Done()) {
+    while (!parser.done()) {
         const std::size_t got = std::min(read(buffer.data(), buffer.size()), buffer.size());
         if (got == 0)
             break;
-        parser.Feed(std::string_view(buffer.data(), got));
+        parser.feed(std::string_view(buffer.data(), got));
     }
-    return parser.Finish();
+    return parser.finish();
 }
 
-SavedEntries ParseSavedReading(std::string_view bytes) {
+SavedEntries parseSavedReading(std::string_view bytes) {
     SavedReadingParser parser;
-    parser.Feed(bytes);
-    return parser.Finish();
+    parser.feed(bytes);
+    return parser.finish();
 }
 
 } // namespace quenlow

@@ -1,7 +1,5 @@
 #include "Platform.h"
 
-#include "QtPlatform.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTextDocument>
@@ -9,28 +7,12 @@
 #include <memory>
 
 namespace quenlow {
-namespace {
-Platform* current = nullptr;
-}
-
-void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+void printDocument(const QTextDocument& document, QPrinter& printer) {
     // A document with a page size prints as it stands; without one Qt would add page numbers.
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(&printer);
     copy->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
     copy->print(&printer);
-}
-
-Platform& platform() {
-    if (!current) {
-        static QtPlatform fallback;
-        current = &fallback;
-    }
-    return *current;
-}
-
-void setPlatform(Platform* implementation) {
-    current = implementation;
 }
 
 } // namespace quenlow
