@@ -1,0 +1,97 @@
+#include "GuiTestBase.h"
+
+#include "InputWindow.h"
+#include "ReportWindow.h"
+#include "ResultWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace quenlow {
+
+void GuiTestBase::triggerAction(QWidget* window, const char* name) {
+    if (auto* action = window->findChild<QAction*>(QLatin1String(name)))
+        action->trigger();
+    else
+        qWarning("no action %s", name);
+}
+
+QWidget* GuiTestBase::topLevel(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+bool GuiTestBase::activate(QWidget* window) {
+    if (!window)
+        return false;
+    window->activateWindow();
+    // With no window manager the X server may report the window active before the application
+    // takes it as its active window; focus checks need the latter.
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return true;
+    qWarning("%s not active", qPrintable(window->objectName()));
+    return false;
+}
+
+InputWindow* GuiTestBase::start() {
+    program().start();
+    InputWindow* input = program().inputWindow();
+    activate(input);
+    return input;
+}
+
+void GuiTestBase::enter(InputWindow* input, const QString& name, const QString& month,
+                        const QString& name2, const QString& month2, const QString& day,
+                        const QString& day2) {
+    QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
+    find<QComboBox>(input, "cboMonth")->setCurrentText(month);
+    if (!day.isEmpty())
+        find<QComboBox>(input, "cboDate")->setCurrentText(day);
+    QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
+    find<QComboBox>(input, "cboMonth2")->setCurrentText(month2);
+    if (!day2.isEmpty())
+        find<QComboBox>(input, "cboDate2")->setCurrentText(day2);
+}
+
+ResultWindow* GuiTestBase::proceed(InputWindow* input) {
+    QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+    ResultWindow* result = program().resultWindow();
+    activate(result);
+    return result;
+}
+
+ReportWindow* GuiTestBase::openReport(ResultWindow* result) {
+    if (!result)
+        return nullptr;
+    QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+    auto* report = qobject_cast<ReportWindow*>(topLevel("frmSave"));
+    if (!report)
+        qWarning("no report window");
+    activate(report);
+    return report;
+}
+
+void GuiTestBase::setUpProgram() {
+    tearDownProgram();
+    m_platform = RecordingPlatform();
+    m_program = std::make_unique<Program>(m_platform);
+}
+
+void GuiTestBase::tearDownProgram() {
+    // Report windows and about boxes first: they belong to the windows the program owns.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (window->objectName() == QLatin1String("frmSave") ||
+                                    window->objectName() == QLatin1String("frmAbout")))
+            window->close();
+    }
+    m_program.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace quenlow

@@ -1,0 +1,75 @@
+#pragma once
+
+// The fixture of the GUI tests: a fresh Program on the recording platform for every test,
+// the windows found and driven by their object names, and every window closed afterwards.
+
+#include "Program.h"
+#include "RecordingPlatform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+
+namespace quenlow {
+
+class InputWindow;
+class ReportWindow;
+class ResultWindow;
+
+class GuiTestBase : public QObject {
+    Q_OBJECT
+protected:
+    // The control of that object name in a window; warns when there is none.
+    template <typename T = QWidget> static T* find(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qWarning("no control %s", name);
+        return child;
+    }
+    // Triggers the action (menu item) of that object name in a window.
+    static void triggerAction(QWidget* window, const char* name);
+    // The visible top-level window of that object name, or none.
+    static QWidget* topLevel(const char* name);
+    // Activates the window and waits until the application takes it as its active window.
+    static bool activate(QWidget* window);
+
+    // Starts the program and returns its input window, active.
+    InputWindow* start();
+    // Types both names and picks both months (and days, when given) in the input window.
+    static void enter(InputWindow* input, const QString& name, const QString& month,
+                      const QString& name2, const QString& month2, const QString& day = {},
+                      const QString& day2 = {});
+    // Presses "&Get Our Travel Compatibility" and returns the result window, active.
+    ResultWindow* proceed(InputWindow* input);
+    // Presses "&Print" in the result window and returns the report window, active.
+    ReportWindow* openReport(ResultWindow* result);
+    Program& program() { return *m_program; }
+
+    // A new program on a fresh recording platform; closes and forgets the previous one.
+    void setUpProgram();
+    void tearDownProgram();
+
+    RecordingPlatform m_platform;
+    std::unique_ptr<Program> m_program;
+
+private slots:
+    void init() { setUpProgram(); }
+    void cleanup() { tearDownProgram(); }
+};
+
+// A file's bytes, or none when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace quenlow
