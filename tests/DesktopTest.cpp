@@ -3,7 +3,7 @@
 // keyboard.
 #include "AboutWindow.h"
 #include "ExitWindow.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -85,34 +85,27 @@ bool HasAccessKey(const QString& text) {
 
 } // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public GuiTestBase {
     Q_OBJECT
 
-    RecordingPlatform platform_;
     QTemporaryDir dir_;
-
-    Program& program() { return Program::instance(); }
 
     bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
 
     // Every window of the program, each as the user meets it.
     std::vector<std::unique_ptr<QWidget>> allWindows() {
         std::vector<std::unique_ptr<QWidget>> windows;
-        CurrentReading() = LeoAndAries();
-        windows.emplace_back(new InputWindow);
-        windows.emplace_back(new ResultWindow);
-        windows.emplace_back(new ReportWindow);
-        windows.emplace_back(new AboutWindow);
-        windows.emplace_back(new ExitWindow);
+        windows.emplace_back(new InputWindow(m_platform));
+        windows.emplace_back(new ResultWindow(m_platform));
+        windows.emplace_back(new ReportWindow(LeoAndAries(), m_platform));
+        windows.emplace_back(new AboutWindow(m_platform));
+        windows.emplace_back(new ExitWindow(m_platform));
         for (const auto& window : windows)
             window->setAttribute(Qt::WA_DeleteOnClose, false);
         return windows;
     }
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() { program().Reset(); }
-
     void aSavedReadingOnTheCommandLineOpens_data() {
         QTest::addColumn<QStringList>("files"); // after the program's name
         QTest::addColumn<QString>("shown");     // the result's heading, "" for no result
@@ -133,14 +126,13 @@ private slots:
         QFETCH(QStringList, messages);
         QVERIFY(writeSavedReading(dir_.filePath(QStringLiteral("trip.qnl")), LeoAndAries()));
         QVERIFY(writeSavedReading(dir_.filePath(QStringLiteral("trip.QNL")), LeoAndAries()));
-        QStringList arguments{QStringLiteral("quenlow")};
-        for (const QString& file : files)
-            arguments << dir_.filePath(file);
-
-        QVERIFY(program().StartProgram());
+        QVERIFY(program().start());
         QPointer<InputWindow> input = program().inputWindow();
-        program().OpenFromCommandLine(arguments);
-        QCOMPARE(platform_.messageTexts(), messages);
+        // The command line hands over exactly one reading; with any other count it hands over
+        // none (see command_line_test).
+        if (files.size() == 1)
+            program().openSavedReading(dir_.filePath(files[0]));
+        QCOMPARE(m_platform.messageTexts(), messages);
         QVERIFY(!exitScreenShown());
         ResultWindow* result = program().resultWindow();
         if (shown.isEmpty()) {
@@ -153,14 +145,14 @@ private slots:
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblCaption_26"))->text(), shown);
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblSunSign_1"))->text(),
                  QStringLiteral("Aries"));
-        QCOMPARE(CurrentReading().person1, LeoAndAries().person1);
-        QCOMPARE(CurrentReading().person2, LeoAndAries().person2);
+        QCOMPARE(program().reading().person1, LeoAndAries().person1);
+        QCOMPARE(program().reading().person2, LeoAndAries().person2);
     }
 
     void noInputWindowNoOpening() {
-        program().OpenFromCommandLine({QStringLiteral("quenlow"), dir_.filePath("trip.qnl")});
+        program().openSavedReading(dir_.filePath("trip.qnl"));
         QVERIFY(!program().resultWindow());
-        QVERIFY(platform_.messages.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void everyControlHasAName() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QObject>
+#include <QWidget>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The program's main road: start, the input window, a reading, the result window, Back, and
 // the way out through the exit screen.
 #include "ExitWindow.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "PairTable.h"
 #include "Program.h"
@@ -21,38 +21,23 @@
 
 using namespace quenlow;
 
-class MainFlowTest : public QObject {
+class MainFlowTest : public GuiTestBase {
     Q_OBJECT
-
-    RecordingPlatform platform_;
-
-    Program& program() { return Program::instance(); }
-
-    InputWindow* start() {
-        program().StartProgram();
-        InputWindow* input = program().inputWindow();
-        input->activateWindow();
-        // The X server may report the window active before the application takes it as its
-        // active window; focus checks need the latter.
-        if (!QTest::qWaitFor([input] { return QApplication::activeWindow() == input; }))
-            qWarning("input window not active");
-        return input;
-    }
 
     void enter(InputWindow* input, const char* name, const char* month, const char* day,
                const char* name2, const char* month2, const char* day2) {
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QLatin1String(name));
-        Find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
-        Find<QComboBox>(input, "cboDate")->setCurrentText(QLatin1String(day));
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QLatin1String(name2));
-        Find<QComboBox>(input, "cboMonth2")->setCurrentText(QLatin1String(month2));
-        Find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QLatin1String(name));
+        find<QComboBox>(input, "cboMonth")->setCurrentText(QLatin1String(month));
+        find<QComboBox>(input, "cboDate")->setCurrentText(QLatin1String(day));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QLatin1String(name2));
+        find<QComboBox>(input, "cboMonth2")->setCurrentText(QLatin1String(month2));
+        find<QComboBox>(input, "cboDate2")->setCurrentText(QLatin1String(day2));
     }
 
     ResultWindow* readLeoAndAries() {
         InputWindow* input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
         return program().resultWindow();
     }
@@ -70,31 +55,28 @@ class MainFlowTest : public QObject {
     }
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() { program().Reset(); }
-
     void inputWindowOpensWithItsDefaults() {
         InputWindow* input = start();
         QCOMPARE(input->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QVERIFY(input->isVisible());
-        QCOMPARE(platform_.seeds, 1);
-        QCOMPARE(Find<QLineEdit>(input, "txtName")->text(), QString());
-        QCOMPARE(Find<QLineEdit>(input, "txtName2")->text(), QString());
+        QCOMPARE(m_platform.seeds, 1);
+        QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
+        QCOMPARE(find<QLineEdit>(input, "txtName2")->text(), QString());
         for (const char* list : {"cboMonth", "cboMonth2"}) {
-            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("January"));
-            QCOMPARE(Find<QComboBox>(input, list)->count(), 12);
-            QVERIFY(!Find<QComboBox>(input, list)->isEditable());
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("January"));
+            QCOMPARE(find<QComboBox>(input, list)->count(), 12);
+            QVERIFY(!find<QComboBox>(input, list)->isEditable());
         }
         for (const char* list : {"cboDate", "cboDate2"})
-            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("1"));
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1"));
         for (const char* list : {"cboYear", "cboYear2"}) {
-            QCOMPARE(Find<QComboBox>(input, list)->currentText(), QStringLiteral("1900"));
-            QCOMPARE(Find<QComboBox>(input, list)->itemText(150), QStringLiteral("2050"));
+            QCOMPARE(find<QComboBox>(input, list)->currentText(), QStringLiteral("1900"));
+            QCOMPARE(find<QComboBox>(input, list)->itemText(150), QStringLiteral("2050"));
         }
-        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName"));
-        QCOMPARE(Find<QPushButton>(input, "cmdProceed")->text(),
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
+        QCOMPARE(find<QPushButton>(input, "cmdProceed")->text(),
                  QStringLiteral("&Get Our Travel Compatibility"));
-        QCOMPARE(Find<QPushButton>(input, "cmdOpen")->text(),
+        QCOMPARE(find<QPushButton>(input, "cmdOpen")->text(),
                  QStringLiteral("&Open Previously Saved Reading"));
         QCOMPARE(input->palette().color(QPalette::Window), QColor(252, 207, 219));
     }
@@ -109,36 +91,36 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
-        Find(input, "txtName")->setFocus();
-        QTest::keyClicks(Find(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClick(Find(input, "txtName"), Qt::Key_Return);
-        QVERIFY(platform_.messages.isEmpty());
+        find(input, "txtName")->setFocus();
+        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClick(find(input, "txtName"), Qt::Key_Return);
+        QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(!program().resultWindow());
     }
 
     void emptyNamesAreRefused() {
         InputWindow* input = start();
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        QCOMPARE(platform_.messageTexts(), QStringList{"Please enter your name"});
-        QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName"));
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCOMPARE(m_platform.messageTexts(), QStringList{"Please enter your name"});
+        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Error);
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName"));
 
-        QTest::keyClicks(Find(input, "txtName"), QStringLiteral("Ann"));
-        Find(input, "cmdProceed")->setFocus();
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        QCOMPARE(platform_.messageTexts().last(),
+        QTest::keyClicks(find(input, "txtName"), QStringLiteral("Ann"));
+        find(input, "cmdProceed")->setFocus();
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        QCOMPARE(m_platform.messageTexts().last(),
                  QStringLiteral("Please enter your companion's name"));
-        QCOMPARE(QApplication::focusWidget(), Find(input, "txtName2"));
+        QCOMPARE(QApplication::focusWidget(), find(input, "txtName2"));
         QVERIFY(input->isVisible());
         QVERIFY(!program().resultWindow());
-        QCOMPARE(CurrentReading(), Reading{});
+        QCOMPARE(program().reading(), Reading{});
     }
 
     void readingShowsTheResultWindowOnItsFirstTab() {
         QPointer<InputWindow> input = start();
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
-        const int clearsBefore = platform_.clipboardClears;
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        const int clearsBefore = m_platform.clipboardClears;
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QTRY_VERIFY(!input);
         ResultWindow* result = program().resultWindow();
@@ -146,91 +128,92 @@ private slots:
         QVERIFY(!exitScreenShown());
         QCOMPARE(result->windowTitle(), QStringLiteral("Quenlow v1.10"));
         QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
-        QCOMPARE(Find<QTabBar>(result, "Tabs")->currentIndex(), 0);
-        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
-        QCOMPARE(Find<QLabel>(result, "lblTravelCompatibility")->text(),
+        QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(),
                  fromUtf8(PairTable[4].Text));
-        QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_0")->text(),
+        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_0")->text(),
                  QStringLiteral("Luxurious Trips\nStylish and Happening Spots"));
-        QCOMPARE(Find<QLabel>(result, "lblKindOfTravel_1")->text(),
+        QCOMPARE(find<QLabel>(result, "lblKindOfTravel_1")->text(),
                  QStringLiteral("Adventure Trips\nSafari Trips"));
-        QCOMPARE(Find<QLabel>(result, "lblLuckyNumber_0")->text(), QStringLiteral("8 & 9"));
-        QCOMPARE(Find<QLabel>(result, "lblCompatibility_0")->text(),
+        QCOMPARE(find<QLabel>(result, "lblLuckyNumber_0")->text(), QStringLiteral("8 & 9"));
+        QCOMPARE(find<QLabel>(result, "lblCompatibility_0")->text(),
                  QStringLiteral("Aries & Sagittarius"));
-        QCOMPARE(Find<QLabel>(result, "lblSunSign_0")->text(), QStringLiteral("Leo"));
-        QCOMPARE(Find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
-        QCOMPARE(Find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
-        QCOMPARE(Find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
+        QCOMPARE(find<QLabel>(result, "lblSunSign_0")->text(), QStringLiteral("Leo"));
+        QCOMPARE(find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
+        QCOMPARE(find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
+        QCOMPARE(find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
                  signPicture(5).toImage());
-        QCOMPARE(Find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
+        QCOMPARE(find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
                  signPicture(1).toImage());
         QVERIFY(!signPicture(5).isNull());
-        QCOMPARE(Find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
+        QCOMPARE(find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
                  fromUtf8(SignTable[0].PositiveTraits));
         // The stored form keeps the doubled ampersand.
-        QCOMPARE(CurrentReading().profile1.LuckyNumber, "8 && 9");
+        QCOMPARE(program().reading().profile1.LuckyNumber, "8 && 9");
         // The fills emptied the clipboard.
-        QVERIFY(platform_.clipboardClears > clearsBefore);
+        QVERIFY(m_platform.clipboardClears > clearsBefore);
     }
 
     void resultWindowStartsWithItsInitialCaptions() {
-        ResultWindow result;
-        QCOMPARE(Find<QLabel>(&result, "lblRulingPlanet_0")->text(),
+        ResultWindow result(m_platform);
+        QCOMPARE(find<QLabel>(&result, "lblRulingPlanet_0")->text(),
                  QStringLiteral("Rulling Planet"));
-        QCOMPARE(Find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
-        QCOMPARE(Find<QLabel>(&result, "lblSunSign_0")->text(), QStringLiteral("Element"));
-        QCOMPARE(Find<QLabel>(&result, "lblKindOfTravel_1")->text(), QStringLiteral("Travel Kind"));
-        QCOMPARE(Find<QLabel>(&result, "lblCaption_26")->text(),
+        QCOMPARE(find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));
+        QCOMPARE(find<QLabel>(&result, "lblSunSign_0")->text(), QStringLiteral("Element"));
+        QCOMPARE(find<QLabel>(&result, "lblKindOfTravel_1")->text(), QStringLiteral("Travel Kind"));
+        QCOMPARE(find<QLabel>(&result, "lblCaption_26")->text(),
                  QStringLiteral("Your Partner's Travel Profile"));
-        QCOMPARE(Find<QLabel>(&result, "lblTravelCompatibility")->text(),
+        QCOMPARE(find<QLabel>(&result, "lblTravelCompatibility")->text(),
                  fromUtf8(PairTable[69].Text));
-        QCOMPARE(Find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
+        QCOMPARE(find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
                  signPicture(11).toImage());
-        QCOMPARE(Find<QLabel>(&result, "lblFamousPersons_0")->text(),
+        QCOMPARE(find<QLabel>(&result, "lblFamousPersons_0")->text(),
                  fromUtf8(SignTable[8].FamousPersons));
-        QCOMPARE(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
-        QVERIFY(Find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
+        QCOMPARE(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
+        QVERIFY(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
     }
 
     void tabsBringTheirPageToTheFront() {
         ResultWindow* result = readLeoAndAries();
-        auto* tabs = Find<QTabBar>(result, "Tabs");
+        auto* tabs = find<QTabBar>(result, "Tabs");
         QCOMPARE(tabs->tabText(2), QStringLiteral("Your Companion's Sun Sign Profile"));
         const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
         for (int tab : {1, 2, 0, 2}) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
             QCOMPARE(frontPage(result), QLatin1String(pages[tab]));
-            QVERIFY(Find(result, pages[(tab + 1) % 3])->isVisible());
+            // Only the selected page is shown, so the keyboard and screen readers reach no other.
+            QVERIFY(!find(result, pages[(tab + 1) % 3])->isVisible());
         }
-        QCOMPARE(Find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
-        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
     }
 
     void backGivesAFreshInputWindowAndALaterReadingStartsOnTabOne() {
         QPointer<ResultWindow> result = readLeoAndAries();
         for (const char* way : {"cmdBack", "mnuBack"}) {
-            Find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
-            const std::string lastName = CurrentReading().person1.name;
+            find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
+            const std::string lastName = program().reading().person1.name;
             if (QLatin1String(way) == QLatin1String("cmdBack"))
-                QTest::mouseClick(Find<QPushButton>(result, way), Qt::LeftButton);
+                QTest::mouseClick(find<QPushButton>(result, way), Qt::LeftButton);
             else
                 result->findChild<QAction*>(QLatin1String(way))->trigger();
             QTRY_VERIFY(!result);
             QVERIFY(!exitScreenShown());
             InputWindow* input = program().inputWindow();
             QVERIFY(input && input->isVisible());
-            QCOMPARE(Find<QLineEdit>(input, "txtName")->text(), QString());
-            QCOMPARE(Find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
-            QCOMPARE(CurrentReading().person1.name, lastName);
+            QCOMPARE(find<QLineEdit>(input, "txtName")->text(), QString());
+            QCOMPARE(find<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("January"));
+            QCOMPARE(program().reading().person1.name, lastName);
             enter(input, "Cy", "March", "30", "Di", "May", "30");
-            QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
             result = program().resultWindow();
             QVERIFY(result);
-            QCOMPARE(Find<QTabBar>(result, "Tabs")->currentIndex(), 0);
+            QCOMPARE(find<QTabBar>(result, "Tabs")->currentIndex(), 0);
             QCOMPARE(frontPage(result), QStringLiteral("fraTravel"));
-            QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
+            QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                      QStringLiteral("Travel Compatibility of Aries and Gemini"));
         }
     }
@@ -260,7 +243,7 @@ private slots:
         // Closing the exit screen ends the program, and no window is left.
         program().exitWindow()->close();
         QVERIFY(program().ended());
-        QCOMPARE(platform_.quits, 1);
+        QCOMPARE(m_platform.quits, 1);
         QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -268,23 +251,23 @@ private slots:
 
     void endProgramClosesEveryWindowOnce() {
         readLeoAndAries();
-        program().HideExitWindow();
-        program().EndProgram();
-        program().EndProgram();
-        QCOMPARE(platform_.quits, 1);
+        program().hideExitWindow();
+        program().endProgram();
+        program().endProgram();
+        QCOMPARE(m_platform.quits, 1);
         QCoreApplication::processEvents();
         QVERIFY(!program().resultWindow());
         QVERIFY(!program().exitWindow());
     }
 
     void aSecondCopyIsRefused() {
-        platform_.otherCopy = true;
-        QVERIFY(!program().StartProgram());
-        QCOMPARE(platform_.messageTexts(), QStringList{"Application is already running"});
-        QCOMPARE(platform_.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(platform_.quits, 1);
+        m_platform.otherCopy = true;
+        QVERIFY(!program().start());
+        QCOMPARE(m_platform.messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(m_platform.quits, 1);
         QVERIFY(!program().inputWindow());
-        QCOMPARE(platform_.seeds, 0);
+        QCOMPARE(m_platform.seeds, 0);
     }
 
     void menusAndLinkLabelsOpenTheirPages() {
@@ -298,39 +281,39 @@ private slots:
                                 {"mnuDonate", Page::Donate}};
         const Link labels[] = {{"Label14", Page::Home}, {"lblFullBrand", Page::FullyBranded}};
         InputWindow* input = start();
-        ResultWindow result;
+        ResultWindow result(m_platform);
         for (QWidget* window : {static_cast<QWidget*>(input), static_cast<QWidget*>(&result)}) {
             for (const Link& link : actions) {
-                platform_.openedAddresses.clear();
+                m_platform.openedAddresses.clear();
                 window->findChild<QAction*>(QLatin1String(link.control))->trigger();
-                QCOMPARE(platform_.openedAddresses,
+                QCOMPARE(m_platform.openedAddresses,
                          QStringList{QString::fromStdString(pageAddress(link.page))});
             }
             for (const Link& link : labels) {
-                platform_.openedAddresses.clear();
-                QTest::mouseClick(Find(window, link.control), Qt::LeftButton);
-                QCOMPARE(platform_.openedAddresses,
+                m_platform.openedAddresses.clear();
+                QTest::mouseClick(find(window, link.control), Qt::LeftButton);
+                QCOMPARE(m_platform.openedAddresses,
                          QStringList{QString::fromStdString(pageAddress(link.page))});
             }
             auto* makeMoney = window->findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
             QVERIFY(makeMoney && !makeMoney->isEnabled() && !makeMoney->isVisible());
         }
-        QCOMPARE(platform_.openedAddresses.first(),
+        QCOMPARE(m_platform.openedAddresses.first(),
                  QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=fully-branded"));
     }
 
     void textBoxesEmptyTheClipboardOnMouseMoves() {
         ResultWindow* result = readLeoAndAries();
-        Find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
+        find<QTabBar>(result, "Tabs")->setCurrentIndex(1);
         for (const char* box : {"txtPositiveTraits_0", "txtNegativeTraits_0"}) {
-            QWidget* viewport = Find<QPlainTextEdit>(result, box)->viewport();
-            const int before = platform_.clipboardClears;
+            QWidget* viewport = find<QPlainTextEdit>(result, box)->viewport();
+            const int before = m_platform.clipboardClears;
             QTest::mouseMove(viewport, QPoint(10, 10));
             QTest::mouseMove(viewport, QPoint(20, 12));
-            QTRY_VERIFY(platform_.clipboardClears > before);
-            const int afterMove = platform_.clipboardClears;
+            QTRY_VERIFY(m_platform.clipboardClears > before);
+            const int afterMove = m_platform.clipboardClears;
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(15, 15));
-            QVERIFY(platform_.clipboardClears >= afterMove + 2);
+            QVERIFY(m_platform.clipboardClears >= afterMove + 2);
         }
     }
 };

@@ -2,7 +2,7 @@
 // literally on every label and field and never become links, a press on a link that is no web
 // address opens nothing, and the refer-a-friend entries reach the address encoded.
 #include "ExitWindow.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -45,18 +45,16 @@ bool ShowsLiterally(QLabel* label) {
 
 } // namespace
 
-class MarkupTest : public QObject {
+class MarkupTest : public GuiTestBase {
     Q_OBJECT
 
-    RecordingPlatform platform_;
-
     ResultWindow* read(const QString& name, const QString& name2) {
-        Program::instance().StartProgram();
-        InputWindow* input = Program::instance().inputWindow();
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        return Program::instance().resultWindow();
+        program().start();
+        InputWindow* input = program().inputWindow();
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
+        QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
+        return program().resultWindow();
     }
 
     // Clicks every label; none may open anything or report a link.
@@ -65,19 +63,16 @@ class MarkupTest : public QObject {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
             QSignalSpy links(label, &QLabel::linkActivated);
-            const int opened = static_cast<int>(platform_.openedAddresses.size());
+            const int opened = static_cast<int>(m_platform.openedAddresses.size());
             QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
             QVERIFY2(links.isEmpty(), qPrintable(label->objectName()));
             // Link labels open their own fixed page, never anything taken from their text.
-            for (qsizetype i = opened; i < platform_.openedAddresses.size(); ++i)
-                QVERIFY(platform_.openedAddresses[i].startsWith(fromUtf8(PublisherBaseAddress)));
+            for (qsizetype i = opened; i < m_platform.openedAddresses.size(); ++i)
+                QVERIFY(m_platform.openedAddresses[i].startsWith(fromUtf8(PublisherBaseAddress)));
         }
     }
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() { CloseProgram(); }
-
     // Names and every value the result window shows, markup all of them: each label of the
     // result and exit windows shows its text literally.
     void markupShowsLiterallyOnEveryLabel_data() {
@@ -89,15 +84,18 @@ private slots:
         QFETCH(QString, markup);
         ResultWindow* result = read(markup, markup);
         QVERIFY(result);
-        QCOMPARE(QString::fromStdString(CurrentReading().person1.name), markup);
+        QCOMPARE(QString::fromStdString(program().reading().person1.name), markup);
 
         const std::string value = markup.toStdString();
         const std::string_view v = value;
         const SignProfile profile{v, v, v, v, v, v, v, v, v, v, v, v, v, v};
-        result->ShowSignProfile(1, profile, 1);
-        result->ShowSignProfile(2, profile, 2);
-        result->ShowPairReading(v, v);
-        Program::instance().ShowExitWindow();
+        Reading shown = program().reading();
+        shown.sign1 = "Aries";
+        shown.sign2 = "Taurus";
+        shown.profile1 = shown.profile2 = profile;
+        shown.pair = {value, value};
+        result->showReading(shown);
+        program().showExitWindow();
 
         int showingMarkup = 0;
         for (QLabel* label : AllLabels()) {
@@ -108,30 +106,30 @@ private slots:
         }
         // Eleven labels of each profile page, the pair text and its heading.
         QCOMPARE(showingMarkup, 24);
-        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of ") + markup);
-        QCOMPARE(Find<QLabel>(result, "lblTravelCompatibility")->text(), markup);
+        QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(), markup);
         clickEveryLabel();
     }
 
     // The exit screen's fields keep markup as typed; the address carries it encoded, each
     // entry in its own field.
     void referralEntriesReachTheAddressEncoded() {
-        Program::instance().ShowExitWindow();
-        ExitWindow* exit = Program::instance().exitWindow();
+        program().showExitWindow();
+        ExitWindow* exit = program().exitWindow();
         QVERIFY(exit);
         const QString name = MarkupTexts[1];
         const QString message = QStringLiteral("<img src=x>\r\nline two & =#");
-        Find<QLineEdit>(exit, "txtName")->setText(name);
-        Find<QLineEdit>(exit, "txtEmail")->setText(QStringLiteral("a@b.c\"><b>"));
-        Find<QPlainTextEdit>(exit, "txtMessage")->setPlainText(message);
-        Find<QLineEdit>(exit, "txtFriendName")->setText(MarkupTexts[0]);
-        Find<QLineEdit>(exit, "txtFriendEmail")->setText(QStringLiteral("f@g.h"));
-        QTest::mouseClick(Find<QPushButton>(exit, "cmdSubmit"), Qt::LeftButton);
-        QCOMPARE(Find<QLineEdit>(exit, "txtName")->text(), name);
+        find<QLineEdit>(exit, "txtName")->setText(name);
+        find<QLineEdit>(exit, "txtEmail")->setText(QStringLiteral("a@b.c\"><b>"));
+        find<QPlainTextEdit>(exit, "txtMessage")->setPlainText(message);
+        find<QLineEdit>(exit, "txtFriendName")->setText(MarkupTexts[0]);
+        find<QLineEdit>(exit, "txtFriendEmail")->setText(QStringLiteral("f@g.h"));
+        QTest::mouseClick(find<QPushButton>(exit, "cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>(exit, "txtName")->text(), name);
 
-        QCOMPARE(platform_.openedAddresses.size(), 1);
-        const QString address = platform_.openedAddresses[0];
+        QCOMPARE(m_platform.openedAddresses.size(), 1);
+        const QString address = m_platform.openedAddresses[0];
         for (const QChar c : {u'<', u'>', u'"', u' ', u'\r', u'\n'})
             QVERIFY2(!address.contains(c), qPrintable(address));
         const QUrl url(address, QUrl::StrictMode);
@@ -162,8 +160,8 @@ private slots:
     void onlyWebAddressesOpen() {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        openAddress(address.toStdString());
-        QCOMPARE(platform_.openedAddresses, opened.isEmpty() ? QStringList{} : QStringList{opened});
+        openAddress(m_platform, address.toStdString());
+        QCOMPARE(m_platform.openedAddresses, opened.isEmpty() ? QStringList{} : QStringList{opened});
     }
 
     // A link in the report area whose target is no web address: a left press on it opens
@@ -171,14 +169,14 @@ private slots:
     void pressOnANonWebLinkOpensNothing() {
         ResultWindow* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
         QVERIFY(result);
-        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
         ReportWindow* report = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* r = qobject_cast<ReportWindow*>(w); r && r->isVisible())
                 report = r;
         }
         QVERIFY(report);
-        auto* area = Find<ReportArea>(report, "RTB");
+        auto* area = find<ReportArea>(report, "RTB");
         QTextCursor cursor(area->document());
         cursor.movePosition(QTextCursor::Start);
         QTextCharFormat link;
@@ -193,8 +191,8 @@ private slots:
         QSignalSpy pressed(area, &ReportArea::linkPressed);
         QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(cursor).center());
         QCOMPARE(pressed.size(), 1);
-        QCOMPARE(platform_.openedAddresses, QStringList{});
-        QCOMPARE(platform_.messageTexts(), QStringList{});
+        QCOMPARE(m_platform.openedAddresses, QStringList{});
+        QCOMPARE(m_platform.messageTexts(), QStringList{});
     }
 };
 

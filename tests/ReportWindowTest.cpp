@@ -2,7 +2,7 @@
 // links, the emptied clipboard, printing, and its life from opening to closing.
 #include "ReportWindow.h"
 #include "ExitWindow.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -69,64 +69,19 @@ void PressOn(ReportArea* area, int position, Qt::MouseButton button = Qt::LeftBu
 
 } // namespace
 
-class ReportWindowTest : public QObject {
+class ReportWindowTest : public GuiTestBase {
     Q_OBJECT
-
-    RecordingPlatform platform_;
-
-    Program& program() { return Program::instance(); }
 
     // A reading typed into the input window: the user a Leo, the companion an Aries.
     ResultWindow* read(const QString& name, const QString& name2) {
-        if (!program().inputWindow())
-            program().StartProgram();
-        InputWindow* input = program().inputWindow();
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), name);
-        Find<QComboBox>(input, "cboMonth")->setCurrentText(QStringLiteral("August"));
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), name2);
-        Find<QComboBox>(input, "cboMonth2")->setCurrentText(QStringLiteral("April"));
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        ResultWindow* result = program().resultWindow();
-        if (!result ||
-            !QTest::qWaitFor([result] { return QApplication::activeWindow() == result; }))
-            qWarning("result window not active");
-        return result;
+        InputWindow* input = program().inputWindow() ? program().inputWindow() : start();
+        enter(input, name, QStringLiteral("August"), name2, QStringLiteral("April"));
+        return proceed(input);
     }
 
-    // "&Print" in the result window, as the user presses it.
-    ReportWindow* openReport(ResultWindow* result) {
-        if (!result)
-            return nullptr;
-        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<ReportWindow*>(window); report && report->isVisible()) {
-                report->activateWindow();
-                // The window system may report the window active before the program does.
-                if (!QTest::qWaitFor([report] { return QApplication::activeWindow() == report; }))
-                    qWarning("report window not active");
-                return report;
-            }
-        }
-        qWarning("no report window");
-        return nullptr;
-    }
-
-    ReportArea* area(ReportWindow* report) { return Find<ReportArea>(report, "RTB"); }
-
-    void closeReports() {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ReportWindow*>(window) && window->isVisible())
-                window->close();
-        }
-        QCoreApplication::processEvents();
-    }
+    ReportArea* area(ReportWindow* report) { return find<ReportArea>(report, "RTB"); }
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() {
-        closeReports();
-        program().Reset();
-    }
 
     void reportShowsTheComposedRunsWithTheirStyles() {
         ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
@@ -141,7 +96,7 @@ private slots:
         };
         QString text;
         QList<Style> styles;
-        for (const ReportRun& run : composeReport(CurrentReading())) {
+        for (const ReportRun& run : composeReport(program().reading())) {
             const QString runText = ParagraphText(run.text);
             text += runText;
             styles.insert(styles.size(), runText.size(), Style{run.bold, Colour(run.colour)});
@@ -194,9 +149,9 @@ private slots:
         // Keyboard order: the report, then Print, then Save.
         QCOMPARE(QApplication::focusWidget(), area(report));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find(report, "cmdPrint"));
+        QCOMPARE(QApplication::focusWidget(), find(report, "cmdPrint"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find(report, "cmdSave"));
+        QCOMPARE(QApplication::focusWidget(), find(report, "cmdSave"));
     }
 
     void onlyALeftPressOnAFooterAddressOpensIt_data() {
@@ -233,52 +188,50 @@ private slots:
         for (int p = at; p < at + target.size(); ++p)
             QCOMPARE(FormatAt(document, p).isAnchor(), link);
 
-        const int clears = platform_.clipboardClears;
+        const int clears = m_platform.clipboardClears;
         PressOn(area(report), at + static_cast<int>(target.size()) / 2, button);
-        QCOMPARE(platform_.openedAddresses, opens ? QStringList{SiteAddress} : QStringList{});
-        QVERIFY(platform_.clipboardClears > clears);
-        QVERIFY(platform_.messages.isEmpty());
+        QCOMPARE(m_platform.openedAddresses, opens ? QStringList{SiteAddress} : QStringList{});
+        QVERIFY(m_platform.clipboardClears > clears);
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void clipboardIsEmptiedOnOpeningAndOnMouseMoves() {
         ResultWindow* result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
-        const int beforeOpening = platform_.clipboardClears;
+        const int beforeOpening = m_platform.clipboardClears;
         ReportWindow* report = openReport(result);
         QVERIFY(report);
-        QVERIFY(platform_.clipboardClears > beforeOpening);
+        QVERIFY(m_platform.clipboardClears > beforeOpening);
         // Text copied from the report is gone as soon as the mouse moves over it again.
         area(report)->selectAll();
         area(report)->copy();
-        const int afterCopy = platform_.clipboardClears;
+        const int afterCopy = m_platform.clipboardClears;
         QWidget* viewport = area(report)->viewport();
         QTest::mouseMove(viewport, QPoint(40, 40));
         QTest::mouseMove(viewport, QPoint(60, 50));
-        QTRY_VERIFY(platform_.clipboardClears > afterCopy);
+        QTRY_VERIFY(m_platform.clipboardClears > afterCopy);
     }
 
     void closingDisablesLinksAndReopeningComposesAnew() {
         QPointer<ResultWindow> result = read(QStringLiteral("Ann"), QStringLiteral("Bob"));
         auto pressFirstFooter = [this](ReportWindow* report) {
-            platform_.openedAddresses.clear();
+            m_platform.openedAddresses.clear();
             const QString text = area(report)->document()->toPlainText();
             PressOn(area(report), static_cast<int>(text.indexOf(SiteAddress)) + 3);
-            return platform_.openedAddresses;
+            return m_platform.openedAddresses;
         };
         for (int opening = 0; opening < 2; ++opening) {
             QPointer<ReportWindow> report = openReport(result);
             QVERIFY(report);
-            QVERIFY(ReportLinksEnabled());
+            QVERIFY(report->linksEnabled());
             QCOMPARE(pressFirstFooter(report), QStringList{SiteAddress});
             report->close();
-            QVERIFY(!ReportLinksEnabled());
-            DisableReportLinks();
-            QVERIFY(!ReportLinksEnabled());
+            QVERIFY(!report || !report->linksEnabled());
             QTRY_VERIFY(!report);
             QVERIFY(result && result->isVisible());
         }
 
         // A new reading: its report is composed from it, and its links work.
-        QTest::mouseClick(Find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         QTRY_VERIFY(!result);
         result = read(QStringLiteral("Cy"), QStringLiteral("Di"));
         ReportWindow* report = openReport(result);
@@ -301,7 +254,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         if (printer)
-            platform_.printPdfPath = pdf;
+            m_platform.printPdfPath = pdf;
         ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
         QVERIFY(report);
         QTextCursor selection(area(report)->document());
@@ -309,15 +262,15 @@ private slots:
         selection.setPosition(400, QTextCursor::KeepAnchor);
         area(report)->setTextCursor(selection);
 
-        QTest::mouseClick(Find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(!area(report)->textCursor().hasSelection());
-        QVERIFY(platform_.messages.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
         QCOMPARE(QFileInfo::exists(pdf), printer);
         // The window stays usable.
         QVERIFY(report->isVisible());
         const QString text = area(report)->document()->toPlainText();
         PressOn(area(report), static_cast<int>(text.lastIndexOf(SiteAddress)) + 3);
-        QCOMPARE(platform_.openedAddresses, QStringList{SiteAddress});
+        QCOMPARE(m_platform.openedAddresses, QStringList{SiteAddress});
         if (!printer)
             return;
 

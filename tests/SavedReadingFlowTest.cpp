@@ -1,6 +1,6 @@
 // Saving a reading from the report window and opening it again from the input window.
 #include "ExitWindow.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
@@ -49,38 +49,31 @@ QStringList Entries(const Reading& reading) {
 
 } // namespace
 
-class SavedReadingFlowTest : public QObject {
+class SavedReadingFlowTest : public GuiTestBase {
     Q_OBJECT
-
-    RecordingPlatform platform_;
-
-    Program& program() { return Program::instance(); }
 
     InputWindow* input() {
         if (!program().inputWindow())
-            program().StartProgram();
-        InputWindow* window = program().inputWindow();
-        window->activateWindow();
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-            qWarning("input window not active");
-        return window;
+            return start();
+        activate(program().inputWindow());
+        return program().inputWindow();
     }
 
     // Fills the eight fields as the user would: names typed, list items picked.
     void enter(InputWindow* window, const QStringList& values) {
         for (int i = 0; i < 8; ++i) {
-            if (auto* box = qobject_cast<QLineEdit*>(Find(window, FieldNames[i])))
+            if (auto* box = qobject_cast<QLineEdit*>(find(window, FieldNames[i])))
                 for (const QChar c : values[i]) // keyClicks takes ASCII only
                     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
             else
-                Find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
+                find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
         }
     }
 
     QStringList shownFields(InputWindow* window) {
         QStringList values;
         for (const char* name : FieldNames) {
-            QWidget* field = Find(window, name);
+            QWidget* field = find(window, name);
             if (auto* box = qobject_cast<QLineEdit*>(field))
                 values << box->text();
             else
@@ -89,30 +82,12 @@ class SavedReadingFlowTest : public QObject {
         return values;
     }
 
-    ReportWindow* openReport() {
-        QTest::mouseClick(Find<QPushButton>(program().resultWindow(), "cmdPrint"), Qt::LeftButton);
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<ReportWindow*>(window); report && report->isVisible())
-                return report;
-        }
-        qWarning("no report window");
-        return nullptr;
-    }
-
     bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }
 
     const QStringList reading_ = {"Zoë", "August", "1", "1980", "Bob", "April", "2", "1979"};
     const QStringList preset_ = {"Pre", "May", "5", "1950", "Pal", "June", "6", "1960"};
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ReportWindow*>(window) && window->isVisible())
-                window->close();
-        }
-        program().Reset();
-    }
 
     void saveWritesTheReadingsEntries_data() {
         QTest::addColumn<QString>("answer");   // the path chosen, "" for cancel
@@ -138,30 +113,30 @@ private slots:
         QTemporaryDir dir;
         const QByteArray old(200, 'q');
         if (!existing.isEmpty())
-            QVERIFY(WriteAll(dir.filePath(existing), old));
+            QVERIFY(writeAll(dir.filePath(existing), old));
         enter(input(), reading_);
-        QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
         QVERIFY(program().resultWindow());
-        QCOMPARE(Entries(CurrentReading()), reading_);
-        ReportWindow* report = openReport();
+        QCOMPARE(Entries(program().reading()), reading_);
+        ReportWindow* report = openReport(program().resultWindow());
         QVERIFY(report);
 
         if (!answer.isEmpty())
-            platform_.saveFileAnswers.push_back(dir.filePath(answer));
-        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
-        QCOMPARE(platform_.fileDialogTitles, QStringList{"Save Your Quenlow Result ...."});
-        QCOMPARE(platform_.fileDialogFilters, QStringList{"Rich Text Format (*.qnl)"});
-        QVERIFY(platform_.messages.isEmpty());
+            m_platform.saveFileAnswers.push_back(dir.filePath(answer));
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(m_platform.fileDialogTitles, QStringList{"Save Your Quenlow Result ...."});
+        QCOMPARE(m_platform.fileDialogFilters, QStringList{"Rich Text Format (*.qnl)"});
+        QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(report->isVisible());
         QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         if (writes) {
-            QCOMPARE(ReadAll(dir.filePath(answer)),
-                     QByteArray::fromStdString(encodeSavedReading(CurrentReading())));
+            QCOMPARE(readAll(dir.filePath(answer)),
+                     QByteArray::fromStdString(encodeSavedReading(program().reading())));
             QCOMPARE(files, QStringList{"reading.qnl"});
         } else {
             QCOMPARE(files, existing.isEmpty() ? QStringList{} : QStringList{existing});
             if (!existing.isEmpty())
-                QCOMPARE(ReadAll(dir.filePath(existing)), old);
+                QCOMPARE(readAll(dir.filePath(existing)), old);
         }
     }
 
@@ -169,29 +144,28 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trip.qnl"));
         enter(input(), reading_);
-        QTest::mouseClick(Find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
-        const Reading saved = CurrentReading();
-        platform_.saveFileAnswers.push_back(path);
-        ReportWindow* report = openReport();
+        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        const Reading saved = program().reading();
+        m_platform.saveFileAnswers.push_back(path);
+        ReportWindow* report = openReport(program().resultWindow());
         QVERIFY(report);
-        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
         report->close();
 
         // The next run of the program opens it.
-        program().Reset();
-        CurrentReading() = Reading{};
+        setUpProgram();
         QPointer<InputWindow> window = input();
-        platform_.openFileAnswers.push_back(path);
-        QTest::mouseClick(Find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
-        QCOMPARE(platform_.fileDialogTitles.last(), QStringLiteral("Select the source file"));
-        QCOMPARE(platform_.fileDialogFilters.last(), QStringLiteral("Quenlow (*.qnl)"));
-        QVERIFY(platform_.messages.isEmpty());
-        QVERIFY(CurrentReading() == saved);
+        m_platform.openFileAnswers.push_back(path);
+        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QCOMPARE(m_platform.fileDialogTitles.last(), QStringLiteral("Select the source file"));
+        QCOMPARE(m_platform.fileDialogFilters.last(), QStringLiteral("Quenlow (*.qnl)"));
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(program().reading() == saved);
         QTRY_VERIFY(!window);
         QVERIFY(!exitScreenShown());
         ResultWindow* result = program().resultWindow();
         QVERIFY(result && result->isVisible());
-        QCOMPARE(Find<QLabel>(result, "lblCaption_26")->text(),
+        QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
     }
 
@@ -249,33 +223,33 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(fileName);
         if (kind == File)
-            QVERIFY(WriteAll(path, SavedLines(lines)));
+            QVERIFY(writeAll(path, SavedLines(lines)));
         else if (kind == Folder)
             QVERIFY(QDir(dir.path()).mkdir(fileName));
         QPointer<InputWindow> window = input();
         enter(window, preset_);
 
         if (!fileName.isEmpty())
-            platform_.openFileAnswers.push_back(path);
-        QTest::mouseClick(Find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
-        QCOMPARE(platform_.fileDialogTitles, QStringList{"Select the source file"});
-        QCOMPARE(platform_.fileDialogFilters, QStringList{"Quenlow (*.qnl)"});
-        QCOMPARE(platform_.messageTexts(),
+            m_platform.openFileAnswers.push_back(path);
+        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QCOMPARE(m_platform.fileDialogTitles, QStringList{"Select the source file"});
+        QCOMPARE(m_platform.fileDialogFilters, QStringList{"Quenlow (*.qnl)"});
+        QCOMPARE(m_platform.messageTexts(),
                  message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(platform_.messages[0].icon, MessageIcon::Error);
+            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Error);
         QVERIFY(!exitScreenShown());
         if (opens) {
-            QCOMPARE(Entries(CurrentReading()), fields);
+            QCOMPARE(Entries(program().reading()), fields);
             QTRY_VERIFY(!window);
             QVERIFY(program().resultWindow() && program().resultWindow()->isVisible());
             return;
         }
-        QVERIFY(CurrentReading() == Reading{});
+        QVERIFY(program().reading() == Reading{});
         QVERIFY(window && window->isVisible());
         QCOMPARE(shownFields(window), fields);
         if (!message.isEmpty() && fields[0].isEmpty())
-            QCOMPARE(QApplication::focusWidget(), Find(window, "txtName"));
+            QCOMPARE(QApplication::focusWidget(), find(window, "txtName"));
     }
 };
 
