@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs Quenlow into a temporary folder and checks what a desktop gets: the program, its
-# desktop entry, metainfo, icons and the saved reading type, each accepted by the desktop's own
-# tools; then builds the Debian package and checks its files and fields.
+# desktop entry, metainfo, icons, manual page and the saved reading type, each accepted by the
+# desktop's own tools; then builds the Debian package and checks its files and fields, and that
+# lintian finds no error or warning in it. The program, the metainfo and the package all carry
+# the project's version.
 #   install_test.sh <build folder> [cmake] [cpack]
 set -euo pipefail
 
@@ -11,9 +13,12 @@ cpack=${3:-cpack}
 id=example.quenlow.Quenlow
 
 for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime mimetype dpkg-deb \
-  dpkg-shlibdeps; do
+  dpkg-shlibdeps dpkg-parsechangelog lintian timeout; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup)"; exit 1; }
 done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt"; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,6 +36,8 @@ expected=(
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/doc/quenlow/copyright"
+  "usr/share/doc/quenlow/changelog.gz"
+  "usr/share/man/man1/quenlow.1.gz"
   "usr/share/mime/packages/$id.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
@@ -56,6 +63,26 @@ for line in "Exec=quenlow %f" "Icon=$id" "MimeType=application/x-quenlow-reading
 done
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli refuses the metainfo"; }
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" |
+  head -n 1)
+[ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
+
+# The program answers --version without a window; a copy that shows one anyway is stopped.
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+if answer=$(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
+  QT_QPA_PLATFORM=offscreen timeout 20 "$work/root/usr/bin/quenlow" --version 2>&1); then
+  [ "$answer" = "quenlow $version" ] || fail "quenlow --version printed '$answer'"
+else
+  fail "quenlow --version ended with status $? after printing '$answer'"
+fi
+
+# The Debian changelog, made from CHANGELOG.md, starts with this version.
+if [ -f "$share/doc/quenlow/changelog.gz" ]; then
+  gzip -dc "$share/doc/quenlow/changelog.gz" >"$work/changelog"
+  top=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || top="unreadable: $top"
+  [ "$top" = "$version" ] || fail "the Debian changelog starts with '$top', not $version"
+fi
 
 # The saved reading type, as a file manager sees it once the MIME database knows the package.
 update-mime-database "$share/mime" >/dev/null 2>&1
@@ -78,15 +105,15 @@ if [ -z "$deb" ]; then
   fail "no quenlow_*.deb"
 else
   echo "package: $(basename "$deb")"
-  [ "$(basename "$deb")" = "quenlow_1.10_$(dpkg --print-architecture).deb" ] ||
+  [ "$(basename "$deb")" = "quenlow_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file is $(basename "$deb")"
   dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||' >"$work/contents"
   for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = quenlow ] || fail "package name"
-  [ "$(dpkg-deb -f "$deb" Version)" = 1.10 ] || fail "package version"
-  [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+  [ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "package section"
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
   [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -94,6 +121,11 @@ else
   for library in libqt6widgets6 libqt6printsupport6 libc6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library"
   done
+  # As a Debian maintainer runs it: errors and warnings fail, pedantic and info tags do not.
+  if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    grep -v '^running with root privileges' "$work/lintian.log"
+    fail "lintian refuses the package"
+  fi
 fi
 
 if ((failures)); then
