@@ -8,53 +8,53 @@ namespace quenlow {
 const std::array<SignProfile, 12> SignTable = {{
     {"Aries", "Fire", "Mars",
      "You meet life head-on, the way the ram meets a hillside: with a lowered head, a quick step "
-     "and no thought of turning back. Mars, your ruling planet, lends you courage that others "
-     "borrow when their own runs thin, and as a cardinal Fire sign you are the one who starts "
-     "things. Ideas do not sit long in your notebook; by the time friends have finished debating a "
-     "plan, you have already booked the first leg. You are honest to the point of bluntness, which "
-     "people come to trust, because they always know where they stand with you. Setbacks rarely "
-     "keep you down for more than an evening. You bring energy into a room, cheer on the underdog, "
-     "and take a genuine delight in firsts: the first climb, the first swim of the year, the first "
-     "to say yes.",
+     "and no thought of turning back. Mars, your ruler, lends you courage that others borrow when "
+     "their own runs thin, and as a cardinal Fire sign you are the one who starts things. Ideas do "
+     "not sit long in your notebook; by the time friends have finished debating a plan, you have "
+     "already booked the first leg. You are honest to the point of bluntness, and people come to "
+     "trust that, because they always know where they stand with you. Setbacks rarely keep you "
+     "down for more than an evening. You bring energy into a room, cheer on the underdog and take "
+     "a genuine delight in firsts: the first climb, the first swim of the year, the first to say "
+     "yes.",
      "Your speed is a gift, yet it can leave people behind. You sometimes decide before you have "
-     "heard the whole story, and your temper flares fast, even if it cools just as quickly and you "
-     "have forgotten the quarrel long before the other person has. Patience is not your natural "
-     "setting; queues, slow waiters and long explanations test you more than any mountain pass. "
-     "You may start three projects and finish one, leaving the dull middle parts to someone else. "
-     "Because Mars urges you to win, friendly games can turn into contests. Try counting to ten "
-     "before you answer, and let others set the pace now and then.",
+     "heard the whole story, and your temper flares fast; it cools just as quickly, and you have "
+     "forgotten the quarrel long before the other person has. Patience is not your natural "
+     "setting: long lines, slow waiters and drawn-out explanations test you more than any mountain "
+     "pass. You may start three projects and finish one, leaving the dull middle parts to someone "
+     "else. Because Mars urges you to win, friendly games can turn into contests. Try counting to "
+     "ten before you answer, and let others set the pace now and then.",
      "9", "Red", "Tuesday", "Leo && Sagittarius",
      "Vincent van Gogh, Charlie Chaplin, Thomas Jefferson, Maya Angelou, Elton John", "Diamond",
      "Cardinal", "Adventure Trips\r\nSafari Trips",
-     "Aries travelers want their pulse to rise. A beach chair holds them for about an hour before "
-     "they go looking for a zip line, a white-water raft or a guide who knows the back way up the "
-     "volcano. Adventure trips suit this cardinal Fire sign perfectly, and a safari, with its dawn "
-     "game drives and the chance of a lion at twenty paces, is close to a dream. They pack light, "
-     "wake early and rarely plan more than the first night. Delays annoy them, but a detour with a "
-     "story attached wins them over at once."},
+     "An hour on a beach chair is plenty for people born under Aries; after that they want their "
+     "pulse to rise. They go looking for a zip line, a white-water raft or a licensed guide who "
+     "leads them up a volcano on the marked trail. Adventure trips suit their cardinal Fire "
+     "nature, and a safari, with dawn game drives and a lion watched from the jeep at twenty "
+     "paces, comes close to a dream. They pack light, wake early and rarely plan beyond the first "
+     "night. Delays annoy them, but a detour with a story attached wins them over at once."},
     {"Taurus", "Earth", "Venus",
      "You are steady ground for the people around you. Ruled by Venus and born to the Earth "
      "element, you have a rare talent for enjoying life without rushing it: a good loaf of bread, "
-     "a well-made coat, a garden coming into bloom. Once you give your word, it holds, and friends "
-     "know that a promise from the bull is worth more than a signed contract. Being a fixed sign, "
-     "you finish what you start, quietly and thoroughly, long after the enthusiasts have wandered "
-     "off. Your taste is sure and your eye for beauty is keen, so your home tends to feel calm and "
+     "a well-made coat, a garden coming into bloom. Your word, once given, holds, and friends know "
+     "that a promise from the bull is worth more than a signed contract. Being a fixed sign, you "
+     "finish what you start, quietly and thoroughly, long after the enthusiasts have wandered off. "
+     "Your taste is sure and your eye for beauty is keen, so your home tends to feel calm and "
      "welcoming. You are patient with children, kind to animals and loyal in love. When others "
-     "panic, your calm voice and practical sense bring everyone back to solid footing again.",
+     "panic, your calm voice and practical sense put everyone back on firm footing.",
      "Once you have dug in your hooves, moving you takes a great deal. You can cling to habits, "
      "opinions and old furniture long after they have stopped serving you, and a surprise change "
      "of plan may sour your whole day. Comfort is dear to you, sometimes a little too dear, so "
      "money and second helpings can slip away faster than you intended. Try saying yes to one "
      "unfamiliar thing each week.",
      "6", "Green", "Friday", "Capricorn && Virgo",
-     "Florence Nightingale, Sigmund Freud, Salvador Dali, Audrey Hepburn, Harry Truman", "Emerald",
-     "Fixed", "Cultural Trips\r\nStylish and Happening Spots",
+     "Florence Nightingale, Sigmund Freud, Salvador Dali, Audrey Hepburn, Harry S. Truman",
+     "Emerald", "Fixed", "Cultural Trips\r\nStylish and Happening Spots",
      "Taurus travelers like to arrive, unpack fully and settle in. They choose one good base over "
      "five hurried stops, and they judge a place by its bread, its wine and the softness of its "
-     "pillows. Cultural trips appeal to their Venus-ruled love of beauty, so expect long "
-     "afternoons in galleries, concert halls and old market towns. They also enjoy stylish and "
-     "happening spots, provided the chairs are comfortable and the menu is worth the price. Early "
-     "flights and cramped buses try their patience more than anything else."},
+     "pillows. Cultural trips appeal to their Venus-ruled love of beauty, and they happily spend "
+     "long afternoons in galleries, concert halls and old market towns. Fashionable, lively places "
+     "please them as well, provided the chairs are comfortable and the menu is worth the price. "
+     "Early flights and cramped buses try their patience more than anything else."},
     {"Gemini", "Air", "Mercury",
      "Your mind moves like quicksilver, and Mercury, your ruler, keeps it supplied with fresh "
      "questions. You can chat with a taxi driver, a professor and a shy teenager in the same hour "
@@ -68,57 +68,56 @@ const std::array<SignProfile, 12> SignTable = {{
      "whim, messages go unanswered while you chase the next idea, and people may wonder which twin "
      "they will meet today. You can talk your way out of almost anything, including commitments "
      "you meant to keep. Nervous energy sometimes leaves you restless and short of sleep. Gossip "
-     "tempts you, mostly because it is interesting rather than unkind. A little follow-through "
-     "goes a long way: finish the book before you open the next one, and others will trust you "
-     "more.",
+     "tempts you, less out of malice than out of sheer curiosity. A little follow-through goes a "
+     "long way: finish the book before you open the next one, and others will trust you more.",
      "5", "Yellow", "Wednesday", "Aquarius && Libra",
      "John F. Kennedy, Marilyn Monroe, Bob Dylan, Anne Frank, Walt Whitman", "Agate", "Mutable",
      "Cultural Trips\r\nTrendy and Unknown Locations",
-     "Gemini travelers collect places the way some people collect stamps, and they would rather "
-     "see four towns in a week than one town in a month. Their favorite souvenir is a "
+     "Given the choice, Geminis would rather see four towns in a week than one town in a month. "
+     "They collect places the way other people collect stamps, and their favorite souvenir is a "
      "conversation, so they sit at the bar, join the walking tour and swap tips with strangers on "
      "the night train. Cultural trips keep their Mercury-quick minds busy with museums, bookshops "
-     "and street theater. Even better are trendy and unknown locations: a neighborhood that opened "
-     "its first coffee bar last spring, or an island that no guidebook has covered yet. They "
-     "travel with a phone full of maps, two phrasebooks and a plan that changes every morning over "
-     "breakfast."},
+     "and street theater. Trendy and unknown locations are better still: a neighborhood that "
+     "opened its first coffee bar last spring, or an island that no guidebook has covered yet. "
+     "They set out with a phone full of maps, two phrasebooks and a plan that changes every "
+     "morning over breakfast."},
     {"Cancer", "Water", "The Moon",
      "You care for people in a way they remember for years. The Moon rules your sign, and like the "
      "tides it governs, your feelings run deep and return faithfully to those you love. You notice "
-     "when a friend is quieter than usual and you are the first to bring soup, a blanket or simply "
-     "a patient ear. As a Water sign you read moods with uncanny accuracy, and as a cardinal sign "
-     "you do not just feel things, you act on them. Your home is your shell, and you make it a "
-     "place where guests kick off their shoes and stay far longer than planned. You keep family "
-     "stories alive, remember birthdays without a calendar, and treasure old photographs. Beneath "
-     "your gentle manner lies real tenacity: once the crab has closed its claw around a cause or a "
-     "person worth protecting, it does not let go. Loyalty, tenderness and a fine memory are your "
-     "gifts.",
+     "when a friend is quieter than usual, and you are the first to bring soup, a blanket or "
+     "simply a patient ear. As a Water sign you read moods with uncanny accuracy, and as a "
+     "cardinal sign you do not just feel things but act on them. Your home is your shell, and you "
+     "make it a place where guests kick off their shoes and stay far longer than planned. You keep "
+     "family stories alive, remember birthdays without a calendar and treasure old photographs. "
+     "Beneath your soft-spoken manner lies real tenacity: once the crab has closed its claw around "
+     "a cause or a person worth protecting, it does not let go. Loyalty, tenderness and a fine "
+     "memory are your gifts.",
      "Your feelings are strong, and they can shift with the phases of your ruling Moon. A careless "
      "word may hurt you for days, yet you might not say so, retreating into your shell and "
-     "expecting others to guess what went wrong. You hold on to the past tightly, including old "
-     "grudges. Worry is a familiar companion, especially about those you love, and it can make you "
-     "cautious or even a little clingy. Sometimes you care for everyone except yourself. Speaking "
-     "up early, gently and plainly, will spare you much silent hurt and will let people who want "
-     "to help you actually do so.",
+     "expecting others to guess what went wrong. You hold on to the past tightly, old grudges "
+     "included. Worry is a familiar companion, especially about those you love, and it can make "
+     "you cautious or even a little clingy. Sometimes you care for everyone except yourself. "
+     "Speaking up early, kindly and plainly will spare you much silent hurt and let the people who "
+     "want to help you actually do so.",
      "2", "Silver", "Monday", "Pisces && Scorpio",
      "Frida Kahlo, Helen Keller, Franz Kafka, Nikola Tesla, Tom Hanks", "Pearl", "Cardinal",
      "Patriotic Trips\r\nBoating Trips",
-     "Cancer travelers like to feel at home wherever they go, so they often return to the same "
-     "harbor town or rent the cottage they loved last year. Patriotic trips mean a lot to them: "
-     "visiting battlefields, national monuments and the village where great-grandparents were "
-     "born. Being a Water sign, they are happiest near the sea, and boating trips, whether on a "
-     "sailboat, a canal barge or a lake ferry, bring them real peace. They always pack snacks for "
-     "everyone and send postcards home before the end of the first day."},
+     "Wherever they go, Cancer people like to feel at home, so they often return to the same "
+     "harbor town or book the cottage they loved last year all over again. Patriotic trips mean a "
+     "lot to them, from battlefields and national monuments to the village where their "
+     "great-grandparents were born. Their Water element draws them to the sea, and boating trips, "
+     "whether on a sailboat, a canal barge or a lake ferry, bring them real peace. They pack "
+     "snacks for everyone and have mailed their postcards home before the first day is over."},
     {"Leo", "Fire", "The Sun",
-     "You were born to shine, and the Sun, your ruling planet, makes sure you do. People feel "
-     "warmer simply by standing near you, because your generosity is real: you pick up the bill, "
-     "praise a friend's work in public and remember to thank the waiter by name. As a Fire sign "
-     "you bring spark and drive to everything you touch, and as a fixed sign you keep that fire "
-     "burning steadily rather than letting it flare and die. The lion is your symbol, and you "
-     "share its courage and its protective streak; no one dares to bully those under your care. "
-     "You have a natural sense of theater, so birthdays, dinners and even ordinary Tuesdays turn "
-     "into occasions when you are involved. Your loyalty is wholehearted and your sense of honor "
-     "strong. You lead without being asked, and people follow gladly because you lead with a big "
+     "You were born to shine, and the Sun, your ruler, makes sure you do. People feel warmer "
+     "simply by standing near you, because your generosity is real: you pick up the bill, praise a "
+     "friend's work in public and remember to thank the waiter by name. As a Fire sign you bring "
+     "spark and drive to everything you touch, and as a fixed sign you keep that flame burning "
+     "steadily rather than letting it flare and die. The lion is your symbol, and you share its "
+     "courage and its protective streak; no one dares to bully those under your care. You have a "
+     "natural sense of theater, so birthdays, dinners and even ordinary Tuesdays turn into "
+     "occasions when you are involved. Your loyalty is wholehearted and your sense of honor runs "
+     "deep. You lead without being asked, and people follow gladly because you lead with a big "
      "heart and a bigger smile. Creative work suits you well, whether on stage, in a studio or at "
      "the head of a team, and your confidence inspires others to believe in themselves.",
      "Your pride is the other side of your warmth. When praise dries up or someone overlooks your "
@@ -129,15 +128,16 @@ const std::array<SignProfile, 12> SignTable = {{
      "want to impress. Remember that the people who love you do not need a show; a simple apology "
      "or an honest question will win you more respect than any grand gesture ever could.",
      "8 && 9", "Gold", "Sunday", "Aries && Sagittarius",
-     "Napoleon, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, Roger Federer", "Ruby",
-     "Fixed", "Luxurious Trips\r\nStylish and Happening Spots",
-     "Leo travelers believe a holiday should feel like a premiere. Luxurious trips are their "
-     "natural habitat: a suite with a view, a monogrammed spa robe, and a concierge who learns "
-     "their name on the first day. They are generous hosts abroad, treating the whole group to "
-     "champagne and insisting on the best table, because sharing the glamour is half the "
-     "fun.\r\n\r\nStylish and happening spots draw them too, from rooftop bars to opening nights "
-     "and the busiest beach club in town. They dress up for dinner, take a great many photos and "
-     "come home with plenty of sparkling stories to tell."},
+     "Napoleon Bonaparte, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, Roger "
+     "Federer",
+     "Ruby", "Fixed", "Luxurious Trips\r\nStylish and Happening Spots",
+     "For Leos, a vacation should feel like a premiere. Luxurious trips are their natural habitat: "
+     "a suite with a view, a monogrammed spa robe and a concierge who knows their names by the "
+     "first evening. Abroad they are generous hosts who treat the whole group to champagne and "
+     "insist on the best table, because sharing the glamour is half the fun.\r\n\r\nStylish and "
+     "happening spots draw them too, from rooftop bars to opening nights and the busiest beach "
+     "club in town. They dress up for dinner, take a great many photos and come home with a "
+     "suitcase full of sparkling stories to tell."},
     {"Virgo", "Earth", "Mercury",
      "You notice what others miss: the typo, the loose button, the friend who needs help but will "
      "not ask. Mercury gives you a sharp, analytical mind, and as an Earth sign you put it to "
@@ -145,21 +145,21 @@ const std::array<SignProfile, 12> SignTable = {{
      "your skills, yet people rely on you for precise work and sound advice. As a mutable sign you "
      "adjust readily, and your kindness shows in useful acts rather than speeches. The maiden of "
      "your symbol stands for care and integrity, and you have plenty of both.",
-     "Your high standards can turn into harsh judgement, most often of yourself. You may fuss over "
+     "Your high standards can turn into harsh judgment, most often of yourself. You may fuss over "
      "details no one else sees, redo work that was already good and worry about what might go "
      "wrong. Criticism slips out when you only meant to help. Not every flaw is yours to fix. "
      "Learn to call something finished, and allow yourself a little mess now and then.",
      "3 && 5", "Blue", "Wednesday", "Capricorn && Taurus",
-     "Goethe, Leo Tolstoy, Agatha Christie, Mother Teresa, Freddie Mercury", "Sapphire", "Mutable",
-     "Cultural Trips\r\nEcological Tours",
-     "Virgo travelers arrive prepared. They have read up on the history, checked the opening "
-     "hours, packed a small first-aid kit and labelled every charging cable. Cultural trips "
-     "satisfy their Mercury-ruled hunger for knowledge, and they are the visitors who actually "
-     "read every sign in the museum and ask the guide a thoughtful question afterwards. Ecological "
-     "tours suit them even better: counting birds in a wetland reserve, learning how a village "
-     "runs on solar power, or helping to replant a stretch of coastal forest. They like clean, "
-     "simple lodgings, local food prepared with care and an itinerary with a little breathing "
-     "room. Litter on a hiking trail upsets them, and they will often pick it up themselves."},
+     "Johann Wolfgang von Goethe, Leo Tolstoy, Agatha Christie, Mother Teresa, Freddie Mercury",
+     "Sapphire", "Mutable", "Cultural Trips\r\nEcological Tours",
+     "Long before departure day, Virgos have read up on the history, checked the opening hours, "
+     "packed a small first-aid kit and labeled every charging cable. Cultural trips satisfy their "
+     "Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum "
+     "and stay behind to ask the guide a thoughtful question. Ecological tours suit them even "
+     "better: counting birds in a wetland reserve, learning how a village runs on solar power or "
+     "helping to replant a stretch of coastal forest. They like clean, simple lodgings, local food "
+     "prepared with care and an itinerary with some breathing room. Litter on a hiking trail "
+     "upsets them, and they often pick it up themselves."},
     {"Libra", "Air", "Venus",
      "You bring grace and balance wherever you go. Venus, your ruler, gives you a love of beauty "
      "and harmony, and the scales of your symbol show your deep sense of fairness. As an Air sign "
@@ -170,30 +170,30 @@ const std::array<SignProfile, 12> SignTable = {{
      "style is effortless, your manners are warm and your company is a pleasure. Partnerships "
      "matter to you, and you work hard to keep them fair and kind.",
      "Weighing every option can leave you stuck in the middle, unable to choose a restaurant, let "
-     "alone a job. You dislike conflict so much that you may agree to things you do not want, then "
-     "feel quietly resentful. Pleasing everyone is impossible, and trying wears you out. Trust "
-     "your own judgement, and remember that a fair no is kinder than an unwilling yes.",
+     "alone a job. You dislike conflict so much that you may agree to things you do not want and "
+     "then feel quietly resentful. Pleasing everyone is impossible, and trying wears you out. "
+     "Trust your own judgment, and remember that a fair no is kinder than an unwilling yes.",
      "6 && 9", "Blue", "Friday", "Aquarius && Gemini",
      "Mahatma Gandhi, Oscar Wilde, John Lennon, Eleanor Roosevelt, Serena Williams", "Opal",
      "Cardinal", "Beach Vacations\r\nShopping Trips",
-     "Libra travelers want a journey that looks as good as it feels, and they are rarely happier "
-     "than on a beautiful beach vacation. Picture soft white sand, a striped umbrella, a novel and "
-     "a cold drink brought by someone with a friendly smile: that is their idea of balance "
-     "restored. They enjoy company and seldom travel alone, often planning the trip carefully with "
-     "a partner so that both get what they want. Shopping trips come a close second, because Venus "
-     "gives them an eye for fabrics, ceramics and well-cut clothes, and they love bargaining "
-     "politely in a souk or browsing small boutiques in an old quarter. They choose hotels for "
-     "their design as much as their location and notice the flowers in the lobby. Harsh lighting, "
-     "rude staff or a lopsided picture frame in the room can spoil an otherwise perfect stay."},
+     "Nothing restores the balance of Libra people like a beach vacation done well: soft white "
+     "sand, a striped umbrella, a good novel and a cold drink brought by someone with a friendly "
+     "smile. Evenings belong to a candlelit table within sound of the waves. They enjoy company "
+     "and seldom travel alone, and they often plan the trip with a partner so that both get what "
+     "they want. Shopping trips come a close second, because Venus gives them an eye for fabrics, "
+     "ceramics and well-cut clothes; they love bargaining politely in a souk or browsing small "
+     "boutiques in an old quarter. They choose hotels for their design as much as for their "
+     "location, and they notice the flowers in the lobby. Harsh lighting, rude staff or a crooked "
+     "picture frame in the room can spoil an otherwise perfect stay."},
     {"Scorpio", "Water", "Pluto and Mars",
      "You feel everything at full strength and you never do things by halves. Ruled by Pluto and "
      "Mars, you combine deep insight with fierce determination, and when you set your mind on a "
      "goal, you reach it. As a Water sign you sense what lies beneath the surface, so people find "
      "it hard to hide the truth from you, and they often confide secrets they have told no one "
      "else. You keep those secrets faithfully. Being fixed, you stay loyal through storms that "
-     "would scatter lighter friendships. The scorpion of your symbol is small but brave, and so "
-     "are you when someone you love is threatened. You are resourceful in a crisis, magnetic in "
-     "company and capable of remarkable renewal after loss.",
+     "would scatter lighter friendships. Like the scorpion of your symbol, you turn fearless when "
+     "someone you love is threatened. You are resourceful in a crisis, magnetic in company and "
+     "capable of remarkable renewal after loss.",
      "Your intensity can tip into suspicion. You may test people to see whether they deserve your "
      "trust, and a single betrayal can turn into a grudge that lasts for years. Because you guard "
      "your own feelings closely, others sometimes find you hard to read or even a little "
@@ -203,13 +203,13 @@ const std::array<SignProfile, 12> SignTable = {{
      "2 && 4", "Burgundy && Black", "Tuesday", "Cancer && Pisces",
      "Marie Curie, Pablo Picasso, Theodore Roosevelt, Grace Kelly, Diego Maradona", "Topaz",
      "Fixed", "Adventure Trips\r\nExotic Vacations\r\nEcological Tours",
-     "Scorpio travelers skip the postcard views and head for whatever is hidden. Adventure trips "
-     "that involve cave diving, night hikes or ancient tombs thrill this Water sign ruled by Pluto "
-     "and Mars. Exotic vacations attract them too: a spice market in Zanzibar, a remote temple in "
-     "Laos, a hot spring at the end of a long mountain road. They also sign up for ecological "
-     "tours, drawn by the mystery of rainforests and coral reefs. They prefer private guides to "
-     "crowded coaches, ask locals about legends and ghost stories, and return with secrets they "
-     "share with very few."},
+     "Postcard views leave Scorpios cold; they head for whatever is hidden. Adventure trips thrill "
+     "them most when there is something to uncover: guided snorkeling in a clear cenote, a wreck "
+     "dive for the certified divers among them, a night hike with a ranger. Exotic vacations "
+     "attract them too, such as a spice market in Zanzibar, a hilltop temple in Laos or a hot "
+     "spring at the end of a long mountain road. Ecological tours draw them with the mystery of "
+     "rainforests and coral reefs. They prefer a private guide to a crowded coach, ask locals "
+     "about legends and ghost stories, and come home with secrets they share with very few."},
     {"Sagittarius", "Fire", "Jupiter",
      "You are an optimist with a traveler's soul. Jupiter, the largest planet and your ruler, "
      "gives you a generous spirit and a big appetite for life, learning and laughter. As a Fire "
@@ -230,15 +230,15 @@ const std::array<SignProfile, 12> SignTable = {{
      "Dickinson",
      "Turquoise", "Mutable",
      "Mountain Adventure Trips\r\nDeep Sea Fishing\r\nCross Country Backpack Trips",
-     "Sagittarius travelers treat the whole planet as their backyard. Mountain adventure trips "
-     "call to them first, with steep trails, thin air and a summit hut where strangers trade "
-     "stories over hot soup. Deep sea fishing brings out their Jupiter-sized optimism: hours of "
-     "waiting on a rolling deck never dampen their certainty that the big one is just about to "
-     "bite. Cross country backpack trips may be their greatest love, traveling light with a map, a "
-     "sleeping bag and no fixed return date, moving on whenever the road looks promising. This "
-     "Fire sign ignores luxury and happily sleeps in hostels, hammocks or a farmer's barn. They "
-     "learn a few words of every language, eat whatever the locals eat and keep in touch with "
-     "friends they made along the way."},
+     "To Sagittarians, the whole planet is one big backyard. Mountain adventure trips call to them "
+     "first, with steep trails, thin air and a summit hut where strangers trade stories over hot "
+     "soup. Deep-sea fishing brings out their Jupiter-sized optimism, since hours of waiting on a "
+     "rolling deck never shake their certainty that the big one is about to bite. Cross-country "
+     "backpack trips may be their greatest love: a map, a sleeping bag, no fixed return date and "
+     "the freedom to move on whenever the road ahead looks promising. Luxury means little to them, "
+     "and they sleep happily in hostels, hammocks or a farmer's barn. They learn a few words of "
+     "every language, eat whatever the locals eat and stay in touch with the friends they made "
+     "along the way."},
     {"Capricorn", "Earth", "Saturn",
      "You climb steadily toward what you want, like the goat of your symbol picking its way up a "
      "cliff one sure step at a time. Saturn, your ruler, gives you discipline, patience and a "
@@ -258,13 +258,13 @@ const std::array<SignProfile, 12> SignTable = {{
      "Isaac Newton, Louis Pasteur, Rudyard Kipling, Elvis Presley, Muhammad Ali, David Bowie, "
      "Tiger Woods",
      "Garnet", "Cardinal", "Educational Trips\r\nLuxurious Trips\r\nPopular Tourist Locations",
-     "Capricorn travelers like a trip with a purpose. Educational trips suit this Saturn-ruled "
-     "Earth sign: a summer course in architecture, a guided tour of ancient ruins, a week learning "
-     "how cheese is made in the Alps. They also appreciate luxurious trips, seeing fine hotels and "
-     "first-class seats as a reward honestly earned. Popular tourist locations do not put them "
-     "off, because they value the classics and want to see the famous cathedral or tower for "
-     "themselves. They plan carefully, book well ahead and keep receipts. Few people get more out "
-     "of a day of sightseeing than a well-organized goat."},
+     "Capricorn travelers like a trip with a purpose. Educational trips suit their Saturn-ruled "
+     "Earth nature: a summer course in architecture, a guided tour of ancient ruins or a week "
+     "learning how cheese is made in the Alps. They also appreciate luxurious trips and see fine "
+     "hotels and first-class seats as a reward honestly earned. Popular tourist locations do not "
+     "put them off, because they value the classics and want to see the famous cathedral or tower "
+     "for themselves. They plan carefully, book well ahead and keep every receipt. Few people get "
+     "as much out of a day of sightseeing as they do."},
     {"Aquarius", "Air", "Uranus and Saturn",
      "You think ahead of your time and you are not afraid to be different. Uranus, one of your two "
      "rulers, brings sudden insight and a love of invention, while Saturn, the other, gives you "
@@ -273,7 +273,8 @@ const std::array<SignProfile, 12> SignTable = {{
      "work better. The water bearer of your symbol pours out knowledge and help for everyone, and "
      "you treat friends, neighbors and strangers with the same open respect. Being fixed, you "
      "stand firm on your principles. You are original, tolerant and loyal to causes bigger than "
-     "yourself, and you have a gift for bringing odd, gifted people together into lively teams.",
+     "yourself, and you have a knack for bringing unusual, talented people together into lively "
+     "teams.",
      "Your independence can make you seem distant. You care about humanity as a whole, yet you "
      "sometimes find it awkward to deal with one upset person in front of you, and you may retreat "
      "into theory when a hug is what is needed. Being a fixed sign, you can defend your opinions "
@@ -282,15 +283,15 @@ const std::array<SignProfile, 12> SignTable = {{
      "seem pointless provoke you to rebel, even when they protect others. Try to let feelings "
      "count as much as ideas, and you will find that people follow your vision more readily.",
      "1 && 7", "Violet", "Wednesday", "Gemini && Libra",
-     "Mozart, Charles Darwin, Abraham Lincoln, Virginia Woolf, Bob Marley", "Amethyst", "Fixed",
-     "Ecological Trips\r\nSporting Trips",
-     "Aquarius travelers want their journeys to mean something. Ecological trips fit their "
+     "Wolfgang Amadeus Mozart, Charles Darwin, Abraham Lincoln, Virginia Woolf, Bob Marley",
+     "Amethyst", "Fixed", "Ecological Trips\r\nSporting Trips",
+     "When Aquarians travel, the journey has to mean something. Ecological trips fit their "
      "forward-thinking Air nature: volunteering at a turtle sanctuary, visiting a car-free island "
-     "or staying in an eco lodge powered by the wind. They are also keen on sporting trips, though "
-     "often unusual ones such as kite surfing, a cycling race across a desert or a tournament in a "
-     "sport few people have heard of. They prefer trains to planes when they can, travel with a "
-     "reusable everything and make friends across every border. A quirky museum of inventions will "
-     "delight them far more than another famous palace."},
+     "or staying at an eco-lodge powered by the wind. They are keen on sporting trips too, though "
+     "often unusual ones, such as kite surfing, a cycling race across a desert or a tournament in "
+     "a sport few people have heard of. They take the train rather than a plane when they can, "
+     "carry their own water bottle, cup and cutlery, and make friends across every border. A "
+     "quirky museum of inventions delights them far more than yet another famous palace."},
     {"Pisces", "Water", "Neptune and Jupiter",
      "You feel the world through your skin, and your compassion runs as deep as the sea. Neptune "
      "and Jupiter, your two rulers, bless you with imagination, faith and a generous heart. As a "
@@ -308,11 +309,12 @@ const std::array<SignProfile, 12> SignTable = {{
      "2 && 6", "Sea green", "Friday", "Cancer && Scorpio",
      "Michelangelo, Albert Einstein, Victor Hugo, Elizabeth Taylor, Steve Jobs", "Aquamarine",
      "Mutable", "Mountain trips\r\nWater Sports",
-     "Pisces travelers follow their mood more than a map. Mountain trips call to their dreamy "
-     "side, with misty valleys, quiet chapels and lakes that mirror the peaks. Yet this Water sign "
-     "is most at home in the water itself, and water sports such as snorkelling, surfing or "
-     "paddling a kayak along the coast bring them pure joy. They love music festivals, red sunsets "
-     "and old fishing harbors, and often come home with sketches instead of photos."},
+     "Pisceans follow their mood rather than a map. Mountain trips appeal to their dreamy side, "
+     "with misty valleys, quiet chapels and lakes that mirror the peaks. True to their Water "
+     "element, though, they are most at home in the water itself, and water sports such as "
+     "snorkeling, surfing or paddling a kayak along the coast bring them pure joy. They love music "
+     "festivals, red sunsets and old fishing harbors, and they often come home with sketches "
+     "instead of photos."},
 }};
 
 std::optional<int> findSignRow(std::string_view name) {

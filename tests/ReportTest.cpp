@@ -78,8 +78,8 @@ TEST(Report, ComposesBothProfilesAndThePairInOrder) {
                 {"Lucky Day: ", "Sunday"},
                 {"Compatibility: ", "Aries && Sagittarius"},
                 {"Famous Personalities Born Under this Sign: ",
-                 "Napoleon, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, Roger "
-                 "Federer"},
+                 "Napoleon Bonaparte, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, "
+                 "Roger Federer"},
                 {"Birth Stone: ", "Ruby"},
                 {"Quality: ", "Fixed"},
                 {"Travel Kind: ", "Luxurious Trips\r\nStylish and Happening Spots"},
