@@ -29,7 +29,7 @@ constexpr std::array<MonthBoundary, 12> BoundaryTable = {{
 }};
 
 // Reads the leading whole number of a text; a text without one reads as 0.
-int DayNumber(std::string_view day) {
+int dayNumber(std::string_view day) {
     int value = 0;
     std::from_chars(day.data(), day.data() + day.size(), value);
     return value;
@@ -56,7 +56,7 @@ const std::array<std::string_view, LastYear - FirstYear + 1>& yearList() {
 std::string_view signForBirthDate(std::string_view month, std::string_view day) {
     for (const auto& row : BoundaryTable) {
         if (row.month == month)
-            return DayNumber(day) >= row.threshold ? row.laterSign : row.earlierSign;
+            return dayNumber(day) >= row.threshold ? row.laterSign : row.earlierSign;
     }
     return {};
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-std::string Breaks(int count) {
+std::string breaks(int count) {
     std::string out;
     for (int i = 0; i < count; ++i)
         out += LineBreak;
@@ -21,36 +21,36 @@ public:
     std::vector<ReportRun> runs;
     const std::string footer = footerText();
 
-    void Add(std::string text, bool bold, Rgb colour) {
+    void add(std::string text, bool bold, Rgb colour) {
         runs.push_back({std::move(text), bold, colour});
     }
 
     // A label, its value and a footer line.
-    void Entry(std::string_view label, std::string_view value) {
-        Add(std::string(label), true, LabelColour);
-        Add(std::string(value) + Breaks(3), false, ValueColour);
-        Add(footer + Breaks(2), false, ValueColour);
+    void entry(std::string_view label, std::string_view value) {
+        add(std::string(label), true, LabelColour);
+        add(std::string(value) + breaks(3), false, ValueColour);
+        add(footer + breaks(2), false, ValueColour);
     }
 
-    void PersonSection(std::string_view heading, const PersonEntry& person,
+    void personSection(std::string_view heading, const PersonEntry& person,
                        const SignProfile& profile) {
-        Add(std::string(heading) + Breaks(2), true, HeadingColour);
-        Add(footer + Breaks(2), false, HeadingColour);
-        Entry("Name: ", person.name);
-        Entry("Date of Birth: ", person.month + " " + person.day + ", " + person.year);
-        Entry("Element: ", profile.Element);
-        Entry("Ruling Planet: ", profile.RulingPlanet);
-        Entry("Positive Traits: ", profile.PositiveTraits);
-        Entry("Negative Traits: ", profile.NegativeTraits);
-        Entry("Lucky Number: ", profile.LuckyNumber);
-        Entry("Lucky Color: ", profile.LuckyColor);
-        Entry("Lucky Day: ", profile.LuckyDay);
-        Entry("Compatibility: ", profile.Compatibility);
-        Entry("Famous Personalities Born Under this Sign: ", profile.FamousPersons);
-        Entry("Birth Stone: ", profile.BirthStone);
-        Entry("Quality: ", profile.Quality);
-        Entry("Travel Kind: ", profile.KindOfTravel);
-        Entry("Travel Profile: ", profile.TravelProfile);
+        add(std::string(heading) + breaks(2), true, HeadingColour);
+        add(footer + breaks(2), false, HeadingColour);
+        entry("Name: ", person.name);
+        entry("Date of Birth: ", person.month + " " + person.day + ", " + person.year);
+        entry("Element: ", profile.Element);
+        entry("Ruling Planet: ", profile.RulingPlanet);
+        entry("Positive Traits: ", profile.PositiveTraits);
+        entry("Negative Traits: ", profile.NegativeTraits);
+        entry("Lucky Number: ", profile.LuckyNumber);
+        entry("Lucky Color: ", profile.LuckyColor);
+        entry("Lucky Day: ", profile.LuckyDay);
+        entry("Compatibility: ", profile.Compatibility);
+        entry("Famous Personalities Born Under this Sign: ", profile.FamousPersons);
+        entry("Birth Stone: ", profile.BirthStone);
+        entry("Quality: ", profile.Quality);
+        entry("Travel Kind: ", profile.KindOfTravel);
+        entry("Travel Profile: ", profile.TravelProfile);
     }
 };
 
@@ -62,12 +62,12 @@ std::string footerText() {
 
 std::vector<ReportRun> composeReport(const Reading& reading) {
     Composer report;
-    report.PersonSection("Your Sun Sign Details", reading.person1, reading.profile1);
-    report.PersonSection("Your Companion's Sun Sign Details", reading.person2, reading.profile2);
-    report.Entry("Compatibility : ", reading.pair.Title);
-    report.Add("Compatibility Description: ", true, LabelColour);
-    report.Add(reading.pair.Text + Breaks(3), false, ValueColour);
-    report.Add(report.footer, false, ValueColour);
+    report.personSection("Your Sun Sign Details", reading.person1, reading.profile1);
+    report.personSection("Your Companion's Sun Sign Details", reading.person2, reading.profile2);
+    report.entry("Compatibility : ", reading.pair.Title);
+    report.add("Compatibility Description: ", true, LabelColour);
+    report.add(reading.pair.Text + breaks(3), false, ValueColour);
+    report.add(report.footer, false, ValueColour);
     return std::move(report.runs);
 }
 

@@ -42,7 +42,6 @@ constexpr std::string_view OtherProgramsText =
     "programs. They are simple, easy to use, fun and informative. Try them out and share the "
     "experience with your friends and family!";
 
-const QColor Navy(0, 0, 128);
 const QColor DarkBlue(0, 0, 192);
 
 template <typename Widget> Widget* named(Widget* widget, const char* name) {

@@ -3,7 +3,7 @@
 namespace quenlow {
 namespace {
 
-qsizetype PrefixLength(const QString& text, qsizetype at) {
+qsizetype prefixLength(const QString& text, qsizetype at) {
     for (const QLatin1String prefix :
          {QLatin1String("http://"), QLatin1String("https://"), QLatin1String("www.")}) {
         if (QStringView(text).mid(at, prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
@@ -12,13 +12,13 @@ qsizetype PrefixLength(const QString& text, qsizetype at) {
     return 0;
 }
 
-bool EndsAddress(QChar c) {
+bool endsAddress(QChar c) {
     return c.isSpace() || c.category() == QChar::Other_Control || c == QLatin1Char('"') ||
            c == QLatin1Char('<') || c == QLatin1Char('>') || c == QChar::ParagraphSeparator ||
            c == QChar::LineSeparator;
 }
 
-bool IsTrailingPunctuation(QChar c) {
+bool isTrailingPunctuation(QChar c) {
     return QStringView(u".,;:!?)]}'").contains(c);
 }
 
@@ -30,16 +30,16 @@ QList<WebAddressSpan> findWebAddresses(const QString& text) {
     while (i < text.size()) {
         const bool boundary =
             i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('_'));
-        const qsizetype prefix = boundary ? PrefixLength(text, i) : 0;
+        const qsizetype prefix = boundary ? prefixLength(text, i) : 0;
         if (prefix == 0) {
             ++i;
             continue;
         }
         qsizetype end = i + prefix;
-        while (end < text.size() && !EndsAddress(text[end]))
+        while (end < text.size() && !endsAddress(text[end]))
             ++end;
         qsizetype trimmed = end;
-        while (trimmed > i + prefix && IsTrailingPunctuation(text[trimmed - 1]))
+        while (trimmed > i + prefix && isTrailingPunctuation(text[trimmed - 1]))
             --trimmed;
         if (trimmed > i + prefix)
             spans.append({i, trimmed - i});
