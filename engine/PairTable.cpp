@@ -6,502 +6,519 @@ namespace quenlow {
 
 const std::array<PairRow, 78> PairTable = {{
     {"Aries and Aries",
-     "Two rams on one itinerary means nobody ever waits for the shuttle bus. Mars hands both of "
-     "them the same itch, so they book the safari the morning they land and are bouncing along a "
-     "dusty track by noon. The sparks fly when two cardinal fire signs each want to lead: who "
-     "holds the map, who picks the rafting outfit. Once they agree to take turns, the holiday "
-     "becomes one long shared dare they will retell for years."},
+     "Nobody waits for the shuttle bus when two rams share an itinerary. Mars gives them the "
+     "same itch, so they book a safari the morning they land and are bouncing down a dusty track "
+     "by noon. As two cardinal Fire signs, each expects to lead, and sparks fly over who holds "
+     "the map and which rafting outfit gets their business. Once they agree to take turns at the "
+     "front, the trip becomes one long shared dare, retold for years."},
     {"Aries and Taurus",
-     "The ram wants to sprint up the volcano before breakfast; the bull would rather linger over a "
-     "long lunch in the old quarter. Mars pushes, Venus savors, and a fixed earth sign will not be "
-     "hurried by anyone. They get on best when each day holds one adventure for the ram and one "
-     "beautiful, well-fed hour for the bull, with no lectures in either direction."},
+     "At dawn the ram is already on the trail up the volcano with a local guide, and the bull is "
+     "still deciding where to have a long lunch in the old quarter. Mars pushes, Venus savors, "
+     "and no one hurries a fixed Earth sign. Days that hold one adventure for the ram and one "
+     "unhurried, well-fed hour for the bull keep the peace, as long as neither lectures the "
+     "other."},
     {"Aries and Gemini",
-     "Fire and air feed each other, so these two rarely sit still for long. The twins dig up the "
-     "odd little town nobody has reviewed yet, and the ram is already lacing up boots to go and "
-     "explore it. Mercury keeps the talk quick and funny while Mars keeps the pace high. The weak "
-     "spot is follow-through: plans change by the hour and tickets vanish. A shared notebook of "
-     "bookings and a loose daily outline keep this lively pair from scattering."},
+     "The twins turn up a little town no guidebook has reviewed, and before they finish "
+     "describing it the ram is lacing up boots. Fire and Air feed each other, so these two "
+     "rarely sit still, with Mercury keeping the banter quick and Mars keeping the pace high. "
+     "Follow-through is the weak spot: plans change by the hour and tickets go missing. One "
+     "shared notebook for reservations and a loose daily outline keep the pair from scattering."},
     {"Aries and Cancer",
-     "Both signs are cardinal and love to get things started, but they start in very different "
-     "directions. The ram dreams of a jeep safari and a night under canvas; the crab, ruled by the "
-     "Moon, longs for a boat on calm water and a visit to the places that tell a country's story. "
-     "Tempers can flare when the ram rushes past a memorial the crab wanted to stand before "
-     "quietly. If the ram slows down for one sunset cruise and the crab signs up for one wild "
-     "morning, each comes home feeling cared for and a little braver."},
+     "A night under canvas after a long day in a jeep is the ram's idea of bliss, and it leaves "
+     "the crab, ruled by the Moon, longing for a boat on calm water and the places where a "
+     "country's story was made. Tempers flare when the ram hurries past a memorial the crab "
+     "wanted to take in slowly. Still, once the ram slows down for a sunset cruise and the crab "
+     "signs up for one wild morning, each comes home feeling cared for and a little braver. Both "
+     "signs are cardinal and love to start things; on this trip, for once, they start them "
+     "together."},
     {"Aries and Leo",
-     "Loud, bright and generous, this fire pair turns any trip into an event. The ram brings the "
-     "dares, the ziplines and the game drives at dawn, while the lion insists that every evening "
-     "ends somewhere glamorous with attentive service and a view. Mars and the Sun both like to be "
-     "in charge, so expect a standoff over who chose the better restaurant. Still, they admire "
-     "each other's nerve, and a rugged safari that finishes with a final night in a grand hotel "
-     "suits them both beautifully."},
+     "Loud, bright and generous, the ram and the lion turn any trip into an event. The ram fills "
+     "the days with dares, from zip lines to game drives at dawn, but the lion insists that each "
+     "evening end somewhere glamorous, with good service and a view. Mars and the Sun both like "
+     "to be in charge, so a dispute over the better restaurant can simmer for days. Still, these "
+     "Fire signs admire each other's nerve, and after a rugged safari and a night in a grand "
+     "hotel, the lion tells the ram's stories better than the ram does."},
     {"Aries and Virgo",
      "The maiden arrives with a printed plan, a first-aid kit and notes on the local birds; the "
-     "ram arrives with a rucksack and a hunch. Mercury makes the maiden careful and curious, Mars "
-     "makes the ram restless, and the clash shows the first time a detour eats half a day. Yet "
-     "they fit surprisingly well on an eco-tour through rainforest or wetland, where the ram gets "
-     "the thrill and the maiden gets the detail. Patience from one and flexibility from the other "
+     "ram arrives with a backpack and a hunch. Mercury makes the maiden careful and Mars makes "
+     "the ram restless, so the first detour that eats half a day starts a clash. Yet they fit "
+     "well on an eco-tour through rainforest or wetland, where the ram gets the thrill and the "
+     "maiden the detail. A little patience from one and a little flexibility from the other "
      "carry them a long way."},
     {"Aries and Libra",
-     "Opposite signs pull at each other, and on holiday the pull is plain to see. The scales want "
-     "a beach, a stylish market and time to choose exactly the right sandals; the ram wants to "
-     "surf the biggest wave or trek inland. Venus softens Mars, though, and the two can charm each "
-     "other into a deal: mornings of adventure, afternoons of shopping and a long dinner by the "
-     "sea."},
+     "Opposite signs pull at each other, and on the road the pull is plain to see. The ram signs "
+     "up for a surf lesson at the bigger break or a trek inland, while the scales are still "
+     "choosing exactly the right sandals at the seaside market. Venus softens Mars, though, and "
+     "the two charm each other into a deal: adventurous mornings, lazy afternoons on the sand "
+     "and a long dinner by the sea."},
     {"Aries and Scorpio",
-     "Mars rules them both, and they feel it the moment a trip gets intense. The ram and the "
-     "scorpion each crave adventure, so a jungle trek, a cave dive or a far-flung island suits "
-     "them well. The danger is a quiet power struggle: the ram says everything out loud, the "
-     "scorpion keeps score. Honest talk each night keeps the heat useful, and the memories burn "
-     "bright."},
+     "A jungle trek, a wreck dive once both hold their certificates, a boat to a far-flung "
+     "island: the ram and the scorpion want all of it. Mars rules them both, and they feel it "
+     "the moment a trip turns intense. The danger is a quiet power struggle in which the ram "
+     "says everything out loud and the scorpion keeps score. An honest talk before bed keeps the "
+     "heat useful and the memories bright."},
     {"Aries and Sagittarius",
-     "Give these two a mountain and they will race each other to the top of it. The archer, lucky "
-     "under Jupiter, loves long backpacking routes and deep-sea fishing; the ram loves anything "
-     "with a hint of danger. Fire with fire means endless enthusiasm and almost no packing "
-     "discipline. Someone ought to check the forecast, but they laugh off the soaked tent and plan "
-     "the next summit."},
+     "Any mountain becomes a friendly contest for these two. The archer, lucky under Jupiter, "
+     "plans backpacking routes and deep-sea fishing, and the ram signs on if there is a hint of "
+     "danger. Fire with Fire means endless enthusiasm and little packing discipline. Fortunately "
+     "the archer reads the forecast and knows when to turn back, and a soaked tent just sends "
+     "them off to the next summit."},
     {"Aries and Capricorn",
-     "The goat plans the route a year ahead, while the ram would happily leave tomorrow. Saturn "
-     "makes the goat value structure and famous sights, with museums and guided tours that teach "
-     "something; Mars wants raw thrills. Both are cardinal, so each assumes the lead. When the "
-     "goat handles the budget and the ram picks one wild excursion per city, respect grows and the "
+     "A trip planned a year ahead meets a bag packed overnight when the goat travels with the "
+     "ram. Saturn gives the goat a love of structure, famous sights and guided tours that teach, "
+     "leaving Mars to supply the thrills. As cardinal signs, they each assume command. The goat "
+     "should run the budget and the ram pick one wild excursion per city. Respect grows, and the "
      "trip runs like a well-drilled expedition."},
     {"Aries and Aquarius",
-     "Ask the water bearer for a plan and you get an experiment; ask the ram and you get a race. "
-     "Sporting trips suit them both, whether that is a marathon abroad or a cycling tour along a "
-     "coast, and Uranus adds odd ideas such as a week at a turtle rescue station, which the ram "
-     "gladly joins. Trouble starts when the ram wants a decision now and the water bearer drifts "
-     "off alone. A little space each day keeps this friendly pair in high spirits."},
+     "A plan from the water bearer turns into an experiment, and a plan from the ram into a "
+     "race. Sporting trips suit both, from a marathon abroad to a cycling tour along a coast, "
+     "and Uranus adds stranger ideas, like a week at a turtle rescue station, which the ram "
+     "joins at once. Tension builds when the ram wants a decision now and the water bearer has "
+     "wandered off to think. A little time apart keeps this friendly pair in high spirits."},
     {"Aries and Pisces",
-     "The fish drifts and the ram charges, which sounds hopeless until they find water. Pisces "
-     "loves mountain trips and water sports, Aries loves a thrill, so kayaking a glacial river in "
-     "the hills can please both. Trouble starts when the ram's bluntness bruises the dreamy fish. "
-     "Softer words and slower mornings help a great deal."},
+     "The fish drifts and the ram charges, which sounds hopeless until they find water. On a day "
+     "of guided rafting down a mountain river, the fish has the peaks and the spray and the ram "
+     "has the rush. The ram's bluntness can bruise the dreamy fish, though, so softer words and "
+     "a later breakfast help a great deal."},
     {"Taurus and Taurus",
-     "Two bulls travel at the pace of a good meal, and neither of them minds. Venus gives both a "
-     "love of beautiful things, so they pick a city with galleries, long cafe terraces and one "
-     "chic hotel they will gladly return to every year. Being fixed earth, they resist change, and "
-     "a canceled train can sour a whole afternoon. They do best with a comfortable base, few "
-     "transfers and a standing table at the place with the best bread in town."},
+     "Two bulls travel at the pace of a good meal, and neither minds in the least. Venus gives "
+     "both a love of beautiful things, so they choose a city of galleries and long cafe "
+     "terraces, with one chic hotel they return to year after year. As fixed Earth signs they "
+     "resist change, and a canceled train can sour a whole afternoon. Their ideal trip has a "
+     "comfortable base, few transfers and a standing reservation at the place with the best "
+     "bread in town."},
     {"Taurus and Gemini",
-     "The twins want to see six neighborhoods before lunch; the bull wants to see one, properly. "
-     "Mercury and Venus can share a city, though, if the twins scout the trendy corners and the "
-     "bull chooses where they eat. Their arguments are about pace, not taste. A museum pass and a "
-     "loose timetable let both of them enjoy the culture."},
+     "Six neighborhoods before lunch is a normal morning for the twins and an ordeal for the "
+     "bull, who would rather see one properly. Mercury and Venus share a city well, though: the "
+     "twins scout the trendy corners, the bull picks where to eat, and a museum pass covers the "
+     "culture. Their quarrels are about pace, never about taste."},
     {"Taurus and Cancer",
-     "Earth and water make a cosy pair, and their holidays feel like a second home. The crab loves "
-     "harbors and a gentle boat ride; the bull loves a lovely setting and fine local food. Put "
-     "them on a canal barge through wine country, with a galley stocked from village markets, and "
-     "they are content for a week. Both can sulk when plans go wrong, the crab with moods and the "
-     "bull with silence, yet they forgive quickly over a picnic on the deck."},
+     "A canal barge drifting through wine country, its galley stocked from village markets, "
+     "could keep these two content for a week, the crab rocked by the water and the bull well "
+     "fed on regional cooking. With Earth and Water in easy balance, their trips feel like a "
+     "second home. When plans go wrong both can sulk, the crab with moods and the bull with "
+     "silence, but a picnic on deck, with bread from the last market, settles things fast."},
     {"Taurus and Leo",
-     "Both fixed and both fond of luxury, they agree on the hotel long before they agree on "
-     "anything else. The lion wants the most talked-about rooftop in town, the bull wants the "
-     "softest mattress and the quietest spa. Venus and the Sun give them taste to spare, but "
-     "stubbornness too, and a debate over the bill can last through dessert. With a generous "
-     "budget and a promise to take turns choosing, they enjoy a glossy, well-fed trip."},
+     "The hotel is settled in minutes, because the lion and the bull share a weakness for "
+     "luxury. Everything else takes longer. The lion is after the most talked-about rooftop in "
+     "town, the bull after the softest mattress and the quietest spa. Venus and the Sun give "
+     "them taste to spare, and two fixed signs bring stubbornness too, so a debate over the "
+     "check can last through dessert. A generous budget and a promise to take turns choosing "
+     "make for a glossy, well-fed trip."},
     {"Taurus and Virgo",
-     "A pair of earth signs plans a calm, sensible and quietly delightful journey. The maiden "
-     "researches the walking routes and the eco-lodge; the bull tracks down the farm shop and the "
-     "local cheese. They enjoy a cultural stop or two, perhaps an old monastery or a craft museum. "
-     "The only snag is the maiden's fussing against the bull's wish to relax. A slow countryside "
-     "trip suits them down to the ground."},
+     "Calm, sensible and quietly delightful: that is how the maiden and the bull travel. A slow "
+     "trip through farm country is exactly right, with walking routes and an eco-lodge "
+     "researched by the maiden, the best local cheese tracked down by the bull, and an old "
+     "monastery or a craft museum for culture. The maiden's fussing can spoil the bull's plan to "
+     "relax, but two Earth signs rarely clash for long."},
     {"Taurus and Libra",
-     "Venus rules them both, so this pair travels in search of beauty. The scales want a white "
-     "beach and good shopping streets; the bull wants fine art, fine food and a chic spot to be "
-     "seen in. They agree on style but not on speed, because the scales change their minds hourly "
-     "while the bull settles in and refuses to budge. A coastal town with boutiques, a decent "
-     "gallery and a terrace for long dinners gives both of them what they came for."},
+     "Beauty is the whole point when the bull travels with the scales. Venus rules them both, so "
+     "style is never in dispute: fine art, fine food and a chic spot to be seen in. A harbor "
+     "town with a serious little gallery, pale sand and a terrace for long dinners suits them "
+     "well. Speed is the only trouble. The scales change beaches and boutiques twice before "
+     "lunch, and once the bull has found a good table, nothing short of sunset will move the "
+     "bull."},
     {"Taurus and Scorpio",
-     "Opposites across the zodiac, the bull and the scorpion are both fixed and fiercely loyal. "
-     "The scorpion craves an exotic, slightly risky destination; the bull wants comfort and "
-     "culture. A remote jungle lodge with an excellent kitchen might please them both. Jealousy or "
-     "stubbornness can flare, but deep trust is their strength on the road."},
+     "Few pairs are as fiercely loyal as the bull and the scorpion. Opposite signs and both "
+     "fixed, they rarely bend. A jungle lodge far off the beaten track, with a fine kitchen and "
+     "an old temple nearby, answers the scorpion's hunger for risk and the bull's for comfort "
+     "and culture. Jealousy or stubbornness can flare, but deep trust keeps them steady on the "
+     "road."},
     {"Taurus and Sagittarius",
-     "Here the homebody meets the wanderer. The archer, ruled by expansive Jupiter, wants to hike "
-     "a mountain range with everything on one back, or head out to sea at dawn after marlin. The "
-     "bull prefers a lovely city, a soft bed and an evening at the theater. Their quarrels are "
-     "about comfort: the archer calls the bull lazy, the bull calls the archer reckless. A trip "
-     "that starts with a few nights of trekking and ends in a stylish guesthouse shows each why "
-     "the other's way has its charm."},
+     "Here the homebody meets the wanderer. Ruled by expansive Jupiter, the archer is itching to "
+     "hike a mountain range with all the gear in one pack, or head out to sea at dawn in search "
+     "of marlin. The bull prefers a handsome city, a soft bed and an evening at the theater. "
+     "Their quarrels are always about comfort, and the words \"lazy\" and \"reckless\" get a lot "
+     "of use. A few nights of trekking followed by a few in a well-appointed guesthouse show "
+     "each of them why the other's way has its charm."},
     {"Taurus and Capricorn",
-     "Earth with earth gives a steady, rewarding journey. The goat likes famous landmarks, "
-     "learning something new and a touch of luxury; the bull likes culture and a stylish hotel. "
-     "Saturn and Venus together mean a clever budget spent only on what matters. They can grow too "
-     "cautious and skip a spontaneous detour. Even so, a well-planned tour of historic cities with "
-     "fine dinners leaves them satisfied and already sketching next year."},
+     "Not a cent is wasted and not a pleasure skipped when the goat and the bull pool their "
+     "money. Saturn and Venus make a shrewd team: the goat builds a tour of historic cities "
+     "around famous landmarks and visits that teach something, and leaves the bull in charge of "
+     "fine dinners and a hotel with flair. Earth with Earth is steady and rewarding, if too "
+     "cautious for a spontaneous detour. By the last night they are already planning next year's "
+     "route."},
     {"Taurus and Aquarius",
-     "Two fixed signs with very different ideas of a holiday: that is the challenge here. The "
-     "water bearer, ruled by Uranus and Saturn, likes eco-projects, marathons, bike races and "
-     "off-grid cabins with solar panels. The bull wants velvet chairs, a fine restaurant and a "
-     "gallery or two. Stubbornness is shared, so a disagreement can last the whole trip. The way "
-     "through is curiosity: the bull tries one sporting weekend, the water bearer accepts one "
-     "stylish city break, and both find the other's world more interesting than they feared."},
+     "Velvet chairs, a fine restaurant and a gallery or two make the bull's perfect weekend. The "
+     "water bearer, ruled by Uranus and Saturn, would trade all of that for an off-grid cabin "
+     "with solar panels, a tree-planting project, a marathon or a bike race through the hills. "
+     "With two fixed signs involved, a disagreement can outlast the trip itself. Curiosity is "
+     "the way through. When the bull tries one sporting weekend and the water bearer accepts a "
+     "few polished days in the city, each finds the other's world more interesting than expected."},
     {"Taurus and Pisces",
-     "The fish brings imagination, the bull brings comfort, and the trip feels like a gentle "
-     "daydream. Pisces loves mountain air and water sports, while Taurus likes pretty towns and "
-     "good food. A lakeside village in the Alps, with swimming by day and fondue at night, is "
-     "close to perfect. The bull may find the fish vague about plans, but its kindness wins "
-     "through, and they return home rested and close."},
+     "A lakeside village in the Alps, with swimming by day and fondue at night, comes close to "
+     "perfection for this pair. The fish brings imagination and a longing for mountain air and "
+     "cold, clear water; the bull brings comfort, an eye for pretty towns and a nose for good "
+     "food. The bull may find the fish vague about plans, but the fish's kindness wins the bull "
+     "over, and they come home rested and close."},
     {"Gemini and Gemini",
-     "Four twins, in effect, and every one of them is talking. Two Geminis chase the newest "
-     "neighborhoods, pop-up galleries and islands no one has heard of, swapping ideas at Mercury "
-     "speed. Boredom is their enemy and chaos their companion: nobody booked the hostel. If one of "
-     "them keeps the passports, they will have the most talkative, curious trip imaginable."},
+     "Four twins, in effect, and every one of them is talking. Together they chase the newest "
+     "neighborhoods, pop-up galleries and islands no one has heard of, trading ideas at Mercury "
+     "speed. Boredom is the enemy and chaos a constant companion; nobody, it turns out, booked "
+     "the hostel. As long as one of them holds the passports, this is the most talkative, "
+     "curious trip imaginable."},
     {"Gemini and Cancer",
-     "The twins flit, the crab nests. Mercury sends the Gemini toward trendy quarters and unknown "
-     "destinations; the Moon draws the Cancer back to the water and to places rich in family or "
-     "national history. The crab may feel hurried and the twins may feel held back. Yet a sailing "
-     "trip along a coast of small ports works nicely: a new harbor each day for the twins, a snug "
-     "cabin and a familiar rhythm for the crab. Kindness about moods turns their differences into "
-     "balance."},
+     "The twins flit and the crab nests. Sent by Mercury toward trendy quarters and places few "
+     "travelers have found, the twins can leave the crab feeling hurried, since the Moon keeps "
+     "drawing the crab back to the water and to sites rich in family or national history. The "
+     "twins, in turn, feel held back. A sailing trip along a coast of small ports solves a great "
+     "deal, with a new harbor every day for the twins and a snug cabin and a familiar rhythm for "
+     "the crab. Patience with each other's moods does the rest."},
     {"Gemini and Leo",
-     "Air fans fire, and both signs love to be where the action is. The lion heads for the "
-     "glamorous rooftop lounge; the twins want the hidden bar nobody has reviewed yet. Mercury's "
-     "chatter and the Sun's warmth make them the life of any table. They may compete for the "
-     "spotlight, but a city that never sleeps keeps both grinning."},
+     "The lion and the twins want to be wherever the action is. The lion heads for the glamorous "
+     "rooftop lounge, the twins for the hidden bar nobody has reviewed. Mercury's chatter and "
+     "the Sun's warmth, Air feeding Fire, make them the life of any table. They may compete for "
+     "attention, but a city that never sleeps has spotlight enough for two."},
     {"Gemini and Virgo",
-     "Mercury rules both of them, so this is a trip of notebooks, maps and nonstop commentary. The "
-     "twins chase trendy cafes and little-known quarters; the maiden prefers a careful museum day "
-     "and an ecological tour with a knowledgeable guide. Sparks fly over method: the twins' plans "
-     "scatter like loose pages, and the maiden's lists feel like homework. Pick a shared theme, "
-     "such as old libraries or bird reserves, and the talk turns from quarrel to delight."},
+     "Notebooks, maps and nonstop commentary fill every trip the twins and the maiden take. "
+     "Mercury rules them both, yet they quarrel over method. The maiden's careful museum days "
+     "and eco-tours with a guide who knows every bird bore the twins, who would rather dart "
+     "between trendy cafes and little-known quarters. Both find the other's way of traveling "
+     "maddening. A shared theme, such as old libraries or bird reserves, turns quarrel into "
+     "delight."},
     {"Gemini and Libra",
-     "Two air signs make a breezy, sociable pair. The scales want a beach and a shopping street; "
-     "the twins want the town nobody has discovered. Libra's Venus charm and Gemini's Mercury wit "
-     "win friends everywhere. Indecision is the risk, since nobody picks a place for dinner, yet "
-     "the trip stays light and full of talk."},
+     "By the second day the twins and the scales have friends in every cafe, thanks to Venus "
+     "charm and Mercury wit. The scales could happily lie on the sand and shop all week, but the "
+     "twins keep dragging them to the next undiscovered town. Nobody in this breezy Air pair "
+     "ever picks a place for dinner, yet the talk never flags."},
     {"Gemini and Scorpio",
-     "Curiosity meets intensity. Gemini loves the unknown and the trendy, Scorpio wants the exotic "
-     "and the slightly dangerous, and where those overlap lies a thrilling trip: night markets in "
-     "a far-off port, a cave swim, a guide who tells secrets. Friction comes when the twins flit "
-     "from idea to idea and the scorpion reads it as shallow interest. Honest talk and a touch of "
-     "mystery keep them intrigued."},
+     "Curiosity meets intensity. Where the twins' love of the new overlaps with the scorpion's "
+     "taste for danger, a thrilling trip appears: night markets in a far-off port, a guided "
+     "snorkel in a jungle cenote, a local who tells the town's secrets. Friction comes when the "
+     "twins flit between ideas and the scorpion reads it as shallow interest. Honest talk and a "
+     "touch of mystery keep them intrigued."},
     {"Gemini and Sagittarius",
-     "Opposite signs, both mutable and both restless, so the route is rewritten daily. The archer "
-     "wants to backpack across a country or climb a pass above the clouds; the twins want to chat "
-     "with every stranger on the way up. Jupiter's optimism meets Mercury's curiosity, and the "
-     "plans swell by the hour. They may forget the sunscreen and the visa, but no couple has more "
-     "fun getting lost."},
+     "As opposite signs, both mutable, the twins and the archer rewrite the route daily. The "
+     "archer wants to backpack across a country or cross a pass above the clouds, and the twins "
+     "want to chat with every stranger on the way up. Jupiter's optimism meets Mercury's "
+     "curiosity, and the plans swell by the hour. They may lose a phone charger and the thread "
+     "of the itinerary, but no two travelers have more fun taking the long way around."},
     {"Gemini and Capricorn",
-     "Saturn keeps a timetable and Mercury loses it. The goat wants a reliable plan, classic "
-     "sights and a guide who knows the dates; the twins want somewhere new and unknown. The goat "
-     "may find the twins flighty, the twins may find the goat rigid. Mixing a guided educational "
-     "tour in the mornings with free afternoons for wandering lets each of them enjoy the other."},
+     "Saturn keeps the schedule and Mercury loses it, usually before breakfast. The goat wants a "
+     "reliable plan, the classic sights and a guide who knows the dates, and to the twins all of "
+     "that sounds rigid. To the goat, the twins seem flighty. A guided tour each morning earns "
+     "the twins a free afternoon, and by the end the goat is wandering too."},
     {"Gemini and Aquarius",
-     "For this airy pair, travel is an idea as much as a place. The water bearer loves eco-trips "
-     "and sporting events; the twins love culture and unknown corners. Uranus and Mercury together "
-     "produce a flood of plans, from a solar-powered hostel to a chess festival in a remote "
-     "mountain town. They rarely argue, though both can turn cool and detached when tired. A "
-     "shared cause, like a week volunteering on a conservation project, deepens their bond."},
+     "For the twins and the water bearer, travel is an idea as much as a place. Uranus and "
+     "Mercury together produce a flood of plans mixing green causes, sport, culture and "
+     "undiscovered corners, from a solar-powered hostel to a chess festival in a mountain town "
+     "at the end of the line. These Air signs rarely argue, though both turn cool and detached "
+     "when tired. A shared cause, such as a week on a conservation project, deepens the bond."},
     {"Gemini and Pisces",
-     "Both mutable, they change plans easily, which is lovely and also risky. The fish longs for "
-     "mountains and water sports; the twins want to explore trendy and unknown spots. Mercury "
-     "talks, Neptune dreams, and they may end up drifting in a lakeside town for days, forgetting "
-     "the train they meant to catch. The fish can feel unheard if the twins chatter too much. A "
-     "little tenderness and a shared lake swim at sunrise keep the mood soft."},
+     "Plans bend easily for two mutable signs, which is lovely and a little risky. Mercury talks "
+     "and Neptune dreams, and between them they can drift around a lakeside town for days, "
+     "paddling, hiking the high trails and hunting for cafes nobody else has found, while the "
+     "train they meant to catch leaves without them. The fish can feel unheard when the twins "
+     "chatter on. A little tenderness and a swim together at sunrise keep the mood soft."},
     {"Cancer and Cancer",
-     "Two crabs travel like a little family, even when it is only the two of them. The Moon makes "
-     "them sensitive and nostalgic, so a trip to a national monument or to the village their "
-     "grandparents left moves them both to tears. A boat holiday on a quiet lake or a sheltered "
-     "coastline suits them perfectly. Their moods can swing in unison, which makes for the odd "
-     "grumpy day, but they look after each other and come home closer."},
+     "Two crabs travel like a little family, even when there are only two of them. The Moon "
+     "makes them sensitive and nostalgic, so a national monument, or the village one of their "
+     "families came from, can move both to tears. A boat trip on a quiet lake or a sheltered "
+     "stretch of coast suits them perfectly. Their moods tend to swing in unison, which means an "
+     "occasional grumpy day, but they look after each other and come home closer."},
     {"Cancer and Leo",
-     "The Moon and the Sun share the journey: one shy and reflective, one radiant and proud. The "
-     "lion craves luxury and a little glamour, while the crab wants the water and a homely feel. A "
-     "chartered yacht with a good chef answers both wishes at once. The lion may hog the spotlight "
-     "at the captain's table and the crab may retreat to the cabin, yet the lion's generosity and "
-     "the crab's care make each feel treasured."},
+     "A chartered yacht with a good chef is the rare trip that gives the lion glamour and the "
+     "crab a homey cabin on the water. The Sun makes one radiant and proud and the Moon makes "
+     "the other shy and reflective, so at the captain's table the lion may hog the spotlight "
+     "while the crab slips below deck. In the end, the lion's generosity and the crab's care "
+     "leave each feeling treasured."},
     {"Cancer and Virgo",
-     "Water and earth make a gentle, practical team. The maiden drafts an ecological tour with "
-     "careful notes on wildlife; the crab wants a boat ride and a visit to a site of national "
-     "pride. Both enjoy a slow, thoughtful pace. The maiden's critiques can sting the sensitive "
-     "crab, and the crab's moods puzzle the tidy maiden. A river cruise with nature walks and "
-     "museum stops along the banks pleases them both."},
+     "Slow boats and careful notes set the rhythm here. On a river cruise with nature walks on "
+     "one bank and a museum of national history on the other, the maiden logs every heron and "
+     "the crab watches the water. As an Earth sign and a Water sign, they are practical, kind "
+     "and never rushed. The maiden's critiques can sting, though, and the crab's moods baffle "
+     "someone so tidy. A word of thanks at bedtime goes a long way."},
     {"Cancer and Libra",
-     "Both cardinal, each wants to lead in a different way. The scales dream of sand, sunshine and "
-     "boutiques; the crab wants a boat and somewhere that means something. A seaside town with a "
-     "working harbor and a smart shopping street satisfies both. The crab's moods and the scales' "
-     "indecision might clash, but Venus and the Moon bring grace to any standoff."},
+     "Two cardinal signs lead in different ways: the scales by charm, the crab by care. A "
+     "seaside town with a working harbor and a smart shopping street gives the crab boats and a "
+     "sense of place, and the scales sunshine and boutiques. Moods on one side and indecision on "
+     "the other may clash, but Venus and the Moon bring grace to any standoff."},
     {"Cancer and Scorpio",
-     "Two water signs who understand each other without a word. The scorpion longs for adventure "
-     "and exotic shores, the crab for the sea and places that carry a nation's memory. A diving "
-     "trip to a remote island, followed by a quiet visit to its old fort, could stay with them for "
-     "life. Emotions run deep here, and a jealous moment or a sulk can cloud a whole day. Their "
-     "loyalty is powerful, though, and the journey becomes a private, tender adventure."},
+     "A diving trip to a far-off island, ending with a slow afternoon at its old fort, could "
+     "stay with these two for life, since it holds an untamed shore for the scorpion and a "
+     "nation's memory for the crab. Few words are needed between two Water signs who understand "
+     "each other this well. Emotions run deep, though, and one jealous moment or sulk can cloud "
+     "a whole day. Their loyalty is fierce, and the journey becomes a private, tender adventure."},
     {"Cancer and Sagittarius",
-     "Jupiter sends the archer roaming while the Moon pulls the crab home. Still, they share a "
-     "love of the water: Sagittarius goes wild for deep-sea fishing and Cancer for anything that "
-     "floats, so a fishing charter out of a cosy harbor town suits both. The archer's bluntness "
-     "and itchy feet can leave the crab feeling insecure. If the archer checks in often and the "
-     "crab dares one mountain hike, this unlikely couple grows a lot."},
+     "Jupiter sends the archer roaming while the Moon keeps calling the crab home. Water is "
+     "where they meet. The archer goes wild for deep-sea fishing and the crab for anything that "
+     "floats, so a fishing charter out of a cozy harbor town keeps both happy. The archer's "
+     "bluntness and itchy feet can leave the crab feeling insecure. If the archer checks in "
+     "often and the crab dares one mountain hike, these unlikely companions grow a great deal."},
     {"Cancer and Capricorn",
-     "Two cardinal signs mean two people who each expect to steer, so the crab and the goat should "
-     "settle early who books the boat and who reads the museum plaque. A week on a historic "
-     "coastline suits them both: harbor cruises for the Moon-led crab, guided walks round old "
-     "forts for Saturn's goat. They may clash over pace, since the goat plans by the hour and the "
-     "crab by mood, yet each ends the trip feeling looked after."},
+     "Who books the boat, and who reads the museum plaque aloud? As two cardinal signs who each "
+     "expect to steer, the crab and the goat should settle that early. A week on a historic "
+     "coastline serves them well, with harbor cruises for the Moon-led crab and guided walks "
+     "around old forts for Saturn's goat. The goat plans by the hour and the crab by mood, yet "
+     "each ends the trip feeling looked after."},
     {"Cancer and Aquarius",
-     "The water bearer wants to hike out to a wind farm or cheer at a stadium abroad; the crab "
-     "would rather sail along a home coast and visit the monument where a grandparent once "
-     "marched. Water and air do not share a map easily, and the crab can feel that its Uranian "
-     "partner drifts off into ideas just when it wants closeness. Their best trip is a lake region "
-     "with a rowing regatta: sport and ecology for one, boats and local pride for the other, and a "
-     "quiet cabin for both."},
+     "The water bearer wants a hike to a wind farm or a night in a stadium abroad; the crab "
+     "would rather sail the coast at home and visit a war memorial that means something to the "
+     "family. Water and Air rarely share a map, and the crab may sense the water bearer drifting "
+     "into ideas just when closeness is wanted. A lake region with a rowing regatta offers sport "
+     "and ecology to one, boats and local pride to the other, and a lakeside cabin that brings "
+     "them back together."},
     {"Cancer and Pisces",
-     "Moods pass between these two water signs without a word, which makes long days on the move "
-     "unusually gentle. The fish longs for snorkelling or a high mountain lake, the crab for a "
-     "family boat and a flag-lined harbor town. Trouble comes only when nobody decides; the "
-     "cardinal crab should take the wheel while the fish keeps the evenings dreamy and slow, with "
-     "supper on deck."},
+     "Moods pass between the crab and the fish without a word, which makes long days on the move "
+     "unusually easy. Both are Water signs, and their wishes overlap: a clear cove to snorkel, a "
+     "high mountain lake, a family boat, a harbor town hung with flags. Trouble comes only when "
+     "nobody decides. The cardinal crab should take the wheel and leave supper on deck, slow and "
+     "dreamy, to the fish."},
     {"Leo and Leo",
-     "When lions travel in pairs there are two suns in one sky, each expecting the best suite. "
-     "They agree instantly on the destination: somewhere glamorous, with rooftop bars, a famous "
-     "opera house and a beach club where people dress for dinner. The fixed pride of each can turn "
-     "a small dispute about a restaurant into a standoff, so they do well to take turns holding "
-     "court. When they do, the trip becomes a generous, golden parade of photos, late nights and "
+     "Two lions on one trip means two suns in one sky, and both expect the best suite. The "
+     "destination is never in doubt: somewhere glamorous, with rooftop bars, a famous opera "
+     "house and a beach club where people dress for dinner. Fixed pride on both sides can turn a "
+     "small dispute about a restaurant into a standoff, so they do well to take turns holding "
+     "court. Once they do, the trip becomes a generous, golden parade of photos, late nights and "
      "compliments traded across candlelit tables."},
     {"Leo and Virgo",
-     "The lion books a five-star resort; the maiden quietly checks its recycling policy and finds "
-     "a nature reserve down the road. Fire and earth work at different speeds, and Virgo's careful "
-     "budget can sting a Sun-ruled partner who likes to splurge. Yet the maiden's research is what "
-     "makes the lion's grand plans actually run, and a morning among guided ruins followed by a "
-     "lavish dinner keeps both content."},
+     "The lion books a five-star resort, and the maiden checks its recycling policy and finds a "
+     "nature reserve down the road. Fire and Earth keep different tempos, and the maiden's "
+     "careful budget can sting a Sun-ruled spender. Yet it is the maiden's research that makes "
+     "the lion's grand plans actually work. Ruins explored with an expert guide, then a lavish "
+     "dinner: by dessert the lion is asking for the footnotes."},
     {"Leo and Libra",
-     "Sun-fire and Venus-air flatter each other, and this couple travels like the cover of a "
-     "glossy magazine. A seaside city with designer boutiques, a chic promenade and a beach at the "
-     "end of every afternoon is their natural choice. The only quarrels are over the bags: who "
-     "pays for the shopping, and whose outfit gets the better photo. The scales have charm enough "
-     "to smooth it all over."},
+     "Every photo of these two could go straight onto a magazine cover. Sun-ruled Fire and "
+     "Venus-ruled Air flatter each other, and a seaside city with designer boutiques, a chic "
+     "promenade and a beach for the afternoons is their natural habitat. They quarrel only about "
+     "the shopping: who pays for it, and whose new outfit looks better in the pictures. The "
+     "scales have charm enough to smooth it all over."},
     {"Leo and Scorpio",
-     "With iron wills on both sides, the lion and the scorpion can make a trip feel like a "
-     "contest. The lion wants to be seen at a stylish resort, while the scorpion wants to vanish "
-     "into a jungle, dive an unnamed reef or sleep in a remote eco-lodge. Neither gives ground "
-     "lightly, so the smart compromise is an exotic island with a luxury hotel on the coast and a "
-     "wild interior behind it. Once they stop sparring, Pluto's intensity and the Sun's warmth "
+     "Two iron wills can turn a trip into a contest. The lion wants to be seen at the resort "
+     "everyone is talking about; the scorpion would rather vanish into the jungle, dive a "
+     "little-known reef with a local dive shop or sleep in an eco-lodge down a dirt road. "
+     "Neither gives ground lightly, so the smart choice is an island with a luxury hotel on the "
+     "coast and jungle behind it. Once the sparring stops, Pluto's intensity and the Sun's glow "
      "make the nights unforgettable."},
     {"Leo and Sagittarius",
-     "Here are two fire signs who say yes before the question is finished. The archer dreams of a "
-     "backpack trek across a mountain range or a day chasing marlin on the open sea; the lion "
-     "would happily join, provided the trek ends at a grand lodge with a spa. Jupiter makes the "
-     "archer restless and blunt, and the lion does not enjoy hearing that its luggage is "
-     "ridiculous. Still, their laughter is loud, their energy matches, and a trip mixing rugged "
-     "days with stylish evenings leaves both glowing and plotting the next one before they are "
-     "home."},
+     "The lion and the archer say yes before anyone has finished the question. The lion will "
+     "gladly follow the archer on a backpacking trek across a mountain range or a day chasing "
+     "marlin on the open sea, provided the trek ends at a grand lodge with a spa. Jupiter makes "
+     "the archer restless and blunt, and the lion does not enjoy being told that three suitcases "
+     "are two too many. But these two Fire signs laugh loudly and match each other's energy, and "
+     "rugged days with polished evenings leave them glowing and plotting the next trip before "
+     "they are home."},
     {"Leo and Capricorn",
      "A shared weakness for luxury gives the lion and the goat more common ground than people "
-     "expect. The goat wants a famous landmark and a proper guided tour; the lion wants to be "
-     "photographed in front of it in something elegant. Saturn counts the costs while the Sun "
-     "spends, so money talk can chill the mood. A classic city break in a grand old hotel usually "
-     "satisfies both."},
+     "expect. The goat comes for the famous landmark and a guided tour, the lion for a "
+     "photograph in front of it in something elegant. Saturn counts the costs while the Sun "
+     "spends, so money talk can chill the mood. A classic city trip with a grand old hotel "
+     "settles things. By the last night, even the goat is ordering dessert."},
     {"Leo and Aquarius",
-     "As opposite signs, the lion and the water bearer are drawn to each other and puzzled by each "
-     "other in equal measure. One wants velvet ropes and a table with a view; the other wants to "
-     "volunteer on a turtle beach or catch an unusual sporting final. Fixed pride on both sides "
-     "can stall plans for days. The answer is a trip of alternating days, a gala evening for one "
-     "and a bike tour of a green island for the other, and back home their contrasts turn out to "
-     "be the best stories."},
+     "The lion's velvet ropes and tables with a view mean little to the water bearer, who would "
+     "rather spend a week on a turtle beach or cheer at an unusual sporting final. These "
+     "opposite signs are drawn to and puzzled by each other in equal measure, and since both are "
+     "fixed, pride can stall plans for days. Trading days works: a gala evening for the lion, a "
+     "bike tour of a car-free island for the water bearer. Back home, their contrasts make the "
+     "best stories."},
     {"Leo and Pisces",
-     "The fish drifts toward a quiet mountain village or a lagoon for paddleboarding, while the "
-     "lion hunts for the happening spot with music till dawn. Fire can dry out water, and the "
-     "lion's need for an audience may tire a gentle Neptune partner. But the fish adores the "
-     "lion's warmth, and the lion loves being adored. A lakeside resort with both nightlife and "
-     "calm coves lets them shine."},
+     "The fish's idea of a good night is a sleepy mountain village or a lagoon for "
+     "paddleboarding, which hardly matches the lion's plan of music until dawn at the liveliest "
+     "spot in town. Water can dampen Fire, and the lion's need for an audience may wear out the "
+     "Neptune-ruled fish. A lakeside resort with both nightlife and calm coves helps. Above all, "
+     "the fish adores the lion's warmth, and the lion loves being adored."},
     {"Virgo and Virgo",
-     "Colour-coded packing lists and a station reached twenty minutes early: for a pair of maidens "
-     "this is bliss, not fuss. They love a slow walking tour of museums, a certified eco-farm stay "
-     "where they can learn the crop rotation, and local trains that run on time. Mercury makes "
-     "them sharp critics, and without care every meal turns into a review. Left to enjoy rather "
-     "than inspect, they have a calm, clever trip with nothing forgotten."},
+     "Color-coded packing lists and a station reached twenty minutes early: for two maidens this "
+     "is bliss, not fuss. They love a slow walking tour of museums, a stay on a certified "
+     "eco-farm where they can learn the crop rotation, and local trains that run on time. "
+     "Mercury makes them sharp critics, and unless they watch it, every meal turns into a "
+     "review. Left to enjoy rather than inspect, they have a calm, clever trip with nothing "
+     "forgotten."},
     {"Virgo and Libra",
-     "The scales want a white sandy beach and an afternoon among boutiques; the maiden wants a "
-     "guided hike through a coastal nature park. Earth and air can misread each other, and Virgo "
-     "may find Libra undecided about even a cafe. Yet both value good manners and tidy plans, and "
-     "a Mediterranean town with old churches, a morning market, a string of small boutiques and a "
-     "quiet bay gives each exactly enough."},
+     "Good manners and a tidy plan matter to both the maiden and the scales, a better start than "
+     "most get. Then Earth and Air begin to misread each other: the maiden has mapped a guided "
+     "hike through the coastal nature park, and the scales cannot settle on a cafe. A "
+     "Mediterranean town with old churches, a morning market, boutiques and a sheltered bay of "
+     "white sand is the answer, provided the maiden picks the cafe."},
     {"Virgo and Scorpio",
-     "Ecological tours delight both signs, so a rainforest reserve or a coral research station "
-     "suits them from the start. The scorpion pushes for something more daring, a night dive or a "
-     "remote river, while the careful maiden checks the safety record twice. Earth steadies water "
-     "here, and the scorpion trusts Virgo's preparation more than it admits. Expect deep "
-     "conversations, few arguments and a shared notebook full of birds, orchids and the tracks of "
+     "Ecological tours delight both, so a rainforest reserve or a coral research station wins "
+     "them over at once. The scorpion pushes for something bolder, a night dive or a river far "
+     "from any road, and the careful maiden checks the operator's safety record twice. Earth "
+     "steadies Water here: the scorpion leans on the maiden's preparation. Their talks run deep, "
+     "their arguments are few, and their notebook fills with birds, orchids and tracks of "
      "animals they never quite saw."},
     {"Virgo and Sagittarius",
-     "Both signs are mutable and adapt on the road, yet they adapt in very different ways. The "
-     "archer wants to shoulder a backpack and cross a country with no fixed route, sleeping "
-     "wherever dusk finds it; the maiden wants to know where tonight's bed is. Jupiter's optimism "
-     "can look like carelessness to Mercury's meticulous planner. A long-distance trail with "
-     "booked huts, guided cultural stops and the odd unplanned detour the archer can call its own "
-     "keeps the peace."},
+     "Both signs are mutable and adapt well on the road, but in very different ways. The archer "
+     "would happily shoulder a backpack and cross a country with no fixed route, sleeping "
+     "wherever evening falls, which is exactly what keeps the maiden awake at night. To "
+     "Mercury's meticulous planner, Jupiter's optimism can look like carelessness. A "
+     "long-distance trail with huts booked ahead, a few guided cultural stops and room for a "
+     "detour or two of the archer's choosing keeps the peace."},
     {"Virgo and Capricorn",
-     "Earth meets earth, and the trip runs like clockwork, tickets printed and bags weighed the "
-     "night before. The goat picks a city known for its universities and museums, the maiden adds "
-     "a botanical garden and a green tour outside town. They may argue over whether a night in a "
-     "luxury hotel has been earned, Saturn saying yes and Mercury asking for the receipt. Mostly, "
-     "though, each is quietly delighted to travel with someone just as sensible."},
+     "Tickets are printed and bags weighed the night before: when Earth meets Earth, the journey "
+     "runs like clockwork. The goat picks a city famous for its universities and museums, and "
+     "the maiden adds a botanical garden and a green tour outside town. The one debate is "
+     "whether a night in a luxury hotel has been earned, with Saturn saying yes and Mercury "
+     "asking to see the receipt. Mostly, though, each is quietly delighted to travel with "
+     "someone just as sensible."},
     {"Virgo and Aquarius",
-     "On paper this is an odd pairing, yet the maiden and the water bearer share one great "
-     "passion: ecological travel. Give them a wildlife reserve, a carbon-neutral lodge or a "
-     "volunteer week planting trees, and they will work side by side for hours. The water bearer "
-     "also craves a marathon abroad or a cycling race, and the maiden may grumble about the "
-     "crowds. Fixed air can be stubborn about its ideas; mutable earth can nitpick the details. "
-     "With a shared cause and a tidy itinerary, though, they travel thoughtfully and surprisingly "
-     "easily."},
+     "On paper this is an odd match, yet the maiden and the water bearer share one great "
+     "passion: travel that does the planet some good. In a wildlife reserve, a carbon-neutral "
+     "lodge or a volunteer week planting trees, they will work side by side for hours. The water "
+     "bearer also longs for a marathon abroad or a cycling race, which sets the maiden grumbling "
+     "about the crowds. Fixed Air can be stubborn about ideas and mutable Earth can nitpick the "
+     "details, but with a shared cause and a tidy itinerary they travel thoughtfully and "
+     "surprisingly easily."},
     {"Virgo and Pisces",
-     "Opposites on the zodiac wheel, the maiden plans and the fish drifts. Pisces dreams of a "
-     "mountain retreat or a week of kayaking and snorkelling in some clear bay; Virgo wants a "
-     "cultural itinerary of churches and libraries with an eco-lodge at the end. The fish may feel "
-     "criticised, the maiden ignored when plans dissolve. Once they accept the difference it "
-     "becomes a gift: Virgo keeps them safe, Pisces keeps the wonder alive, and both come home a "
-     "little softer."},
+     "The maiden and the fish are zodiac opposites, and it shows: one plans, the other drifts. "
+     "The fish dreams of kayaking and snorkeling in a clear bay, or of a mountain retreat, and "
+     "is handed the maiden's cultural tour of churches and libraries ending at an eco-lodge. "
+     "When plans dissolve, the fish may feel criticized and the maiden ignored. Accepted, the "
+     "difference becomes a gift: the maiden keeps them safe, the fish keeps the wonder alive, "
+     "and both come home softer."},
     {"Libra and Libra",
-     "Two sets of scales can spend a whole evening politely deciding where to go, each too "
-     "gracious to insist. Once they choose, usually a stylish beach with a famous shopping street "
-     "a short stroll away, the trip is charming, social and pretty as a postcard. Both are "
-     "cardinal and like to lead, but both dislike conflict, so tension hides behind smiles. Venus "
-     "rules them both, and they bond over beautiful hotels, long lunches and new clothes; they "
-     "only need someone to make the final call on the menu."},
+     "Two sets of scales can spend an entire evening politely deciding where to go, each too "
+     "gracious to insist. Once they choose, it is usually a beach town with a famous shopping "
+     "street nearby, and the trip turns out charming, sociable and pretty as a postcard. "
+     "Cardinal signs like to lead, but these two dislike conflict more, so any tension hides "
+     "behind smiles. With Venus as their ruler, they bond over beautiful hotels, long lunches "
+     "and new clothes. What they need most is someone to make the final call on the menu."},
     {"Libra and Scorpio",
-     "The scales seek a bright beach and lively markets; the scorpion wants an exotic destination "
-     "with caves, jungle and secrets. Air and water move differently, and Libra's easy "
-     "friendliness with strangers can stir the scorpion's jealousy. Even so, Venus and Pluto share "
-     "a taste for beauty with an edge. An island in the tropics, with a smart resort for the "
-     "scales and a wild dive site for the scorpion, gives them sunsets they will talk about for "
-     "years."},
+     "A beach full of light and a lively market make the scales happy. The scorpion is after "
+     "something darker: caves, jungle and a place that keeps its secrets. Air and Water move "
+     "differently, and Libra's easy friendliness with strangers can stir the scorpion's "
+     "jealousy. Even so, Venus and Pluto share a taste for beauty with an edge. On an island in "
+     "the tropics with a smart resort and a guided dive on the outer reef, they find sunsets "
+     "worth remembering for years."},
     {"Libra and Sagittarius",
-     "Air fans the archer's fire, and the two make cheerful, curious companions. The archer wants "
-     "deep sea fishing and a hike into the hills; the scales would prefer a beach lounger and a "
-     "boutique street. Jupiter's bluntness can ruffle Libra's sense of grace. But both love "
-     "people, and a coastal town with charter boats at the pier, a soft beach and a lively market "
-     "lets them split up each morning and meet again each evening over grilled fish."},
+     "A coastal town with charter boats at the pier, a long beach and a busy market lets them go "
+     "their own ways each morning and meet every evening over grilled fish. The archer heads out "
+     "for deep-sea fishing or a hike into the hills; the scales claim a lounge chair on the "
+     "sand, then browse the boutiques. Jupiter's bluntness can ruffle Libra's sense of grace, "
+     "but both love people, and Libra's Air feeds the archer's Fire, making them cheerful, "
+     "curious companions."},
     {"Libra and Capricorn",
-     "The scales and the goat, both cardinal and both used to setting the course, often clash over "
-     "style. Saturn's goat wants a famous landmark, a lecture on its history and a reliable luxury "
-     "hotel; Venus's scales want the beach and the shopping arcade. Libra finds Capricorn stiff, "
-     "and Capricorn finds Libra frivolous. Yet both appreciate quality, and a refined capital on "
-     "the sea, with galleries, designer shops and a good guide, wins them both over."},
+     "Quality is the common language of the scales and the goat, if with different accents. "
+     "Saturn's goat likes a famous landmark, an hour of expert history and a reliable luxury "
+     "hotel, none of which tempts Venus's scales like warm sand and an arcade of shops. As "
+     "cardinal signs used to setting the course, they turn style into a battleground, trading "
+     "words like \"stiff\" and \"frivolous\". A refined capital on the sea, with galleries, "
+     "designer stores and a good guide, ends the argument."},
     {"Libra and Aquarius",
-     "Two air signs travel with light luggage and lighter moods, chatting from the airport to the "
-     "hotel. The water bearer wants an eco-village or a major sporting event; the scales want a "
-     "beach and a bazaar. They argue mildly about how much to spend and how many new friends to "
-     "invite to dinner. Uranus makes the water bearer unpredictable, which the scales find more "
-     "exciting than annoying. Between the cafes, the matches and the markets, they hardly ever run "
-     "out of things to say."},
+     "Light luggage and lighter moods carry the scales and the water bearer from the airport to "
+     "the hotel without a pause in the talk. The water bearer circles an eco-village and a big "
+     "match in the national stadium, and the scales add a beach and the old bazaar. These Air "
+     "signs argue only mildly, over money and how many new friends to invite to dinner. Uranus "
+     "makes the water bearer unpredictable, which the scales find more exciting than annoying. "
+     "Between cafes, matches and markets, they never run out of things to say."},
     {"Libra and Pisces",
-     "Venus and Neptune both worship beauty, so the scales and the fish want a trip that looks "
-     "like a painting. Libra pictures a sunlit beach and stylish shops full of linen and silver; "
-     "Pisces pictures a mountain lake or a surfing lesson in clear water. Neither enjoys making "
-     "decisions, and the plan may still be open on the morning of departure. If someone books "
-     "early, though, they share a soft, romantic holiday, full of art, music and long "
-     "conversations by the water that last well past midnight."},
+     "The scales and the fish want a trip that looks like a painting, and Venus and Neptune, "
+     "their rulers, usually see that they get one. Libra paints in sunlit sand and little shops "
+     "full of linen and silver, leaving a corner for the mountain lake or surfing lesson Pisces "
+     "has in mind. Neither enjoys making decisions, and the plan may still be open on the "
+     "morning of departure. If someone books early, though, they share an unhurried trip full of "
+     "art, music and talk by the water that lasts past midnight."},
     {"Scorpio and Scorpio",
-     "Put two scorpions in a dugout canoe and they will paddle straight for the least-mapped bend "
-     "of the river. Cave dives, hidden temples and a week deep in the rainforest thrill them both, "
-     "and neither asks for a sun lounger. They understand each other's silences, but with fixed "
-     "water on both sides, a grudge about a missed ferry can outlast the crossing. When trust runs "
-     "high, no couple explores more fearlessly, and the secrets they uncover together bind them "
-     "closer."},
+     "In a dugout canoe, two scorpions will ask their guide to steer for the least-mapped bend "
+     "of the river. As certified divers they add wreck dives to hidden temples and a week deep "
+     "in the rainforest, and neither asks for a beach chair. They understand each other's "
+     "silences, but with fixed Water on both sides, a grudge over a missed ferry can outlast the "
+     "crossing. When trust runs high, no pair explores more boldly, and the secrets they uncover "
+     "bind them closer."},
     {"Scorpio and Sagittarius",
-     "The scorpion wants to go deep, the archer wants to go far. One dreams of an exotic reef "
-     "dive, the other of a cross-country trek or a deep sea fishing boat at dawn, rods bent and "
-     "spray flying. The archer's blunt honesty and love of freedom can unsettle Pluto's private, "
-     "intense partner. Still, both crave adventure, and a rugged expedition through a remote "
-     "region, with wild camping under strange stars and a few surprises, shows each of them the "
-     "other's courage at its best."},
+     "Depth is what the scorpion travels for, and distance is what drives the archer: a reef "
+     "dive in faraway waters for one, a cross-country trek or a deep-sea fishing boat at dawn "
+     "for the other, rods bent and spray flying. The archer's blunt honesty and love of freedom "
+     "can unsettle the scorpion, whom Pluto makes private and intense. Both crave adventure, "
+     "though, and a rugged expedition through the backcountry, camping under strange stars, "
+     "shows each the other's courage at its best."},
     {"Scorpio and Capricorn",
-     "Water and earth make a steady, private pair, and these two are happiest away from noisy "
-     "crowds, even if the goat insists on seeing the famous sights at least once. Capricorn plans "
-     "the educational side: a tour of an ancient city, a museum with a knowledgeable guide, a "
-     "comfortable luxury hotel. Scorpio adds the wild side, perhaps a rainforest trek or a diving "
-     "trip somewhere exotic. Both are strong-willed, and Saturn's caution may clash with the "
-     "scorpion's thirst for risk. Yet they trust each other deeply, and the trip usually ends with "
-     "plans for a longer one."},
+     "Noisy crowds hold no appeal for the scorpion and the goat, though the goat insists on "
+     "seeing the famous sights once. This is a steady, private Water and Earth pair. The goat "
+     "takes charge of the educational side: a tour of an ancient city, a museum with a scholarly "
+     "guide, and a first-class hotel to retire to each night. The scorpion supplies the wild "
+     "side, a rainforest trek or a diving trip in faraway waters. Each is strong-willed, and "
+     "Saturn's caution may collide with the scorpion's thirst for risk. Yet they trust each "
+     "other deeply, and the trip usually ends with plans for a longer one."},
     {"Scorpio and Aquarius",
-     "Fixed water meets fixed air, and neither moves easily once it has decided. The scorpion "
-     "wants an exotic hideaway, the water bearer an eco-project or a big sporting weekend, and "
-     "both defend their choice with conviction. Uranus prizes freedom, Pluto prizes closeness, so "
-     "time in the hotel room can become a quiet struggle. Yet they share a love of ecological "
-     "travel, and a remote nature reserve, with wildlife tracking by day and long, strange "
-     "conversations by night, can turn a difficult match into a fascinating one."},
+     "Fixed Water meets fixed Air, and once either has decided, neither moves easily. Each "
+     "arrives with a plan and defends it with conviction: a secluded hideaway for one, an "
+     "eco-project or a big sporting weekend for the other. Uranus prizes freedom and Pluto "
+     "prizes closeness, so how much time to spend together can become a tug-of-war. Yet they "
+     "share a love of ecological travel, and a nature reserve far from the roads, with wildlife "
+     "tracking until dusk and long, strange talks after dark, can turn a difficult match into a "
+     "fascinating one."},
     {"Scorpio and Pisces",
-     "Almost instinctively in tune, the scorpion and the fish travel inside a private world of "
-     "their own. The fish loves mountain air and water sports, the scorpion loves exotic coasts "
-     "and adventure, so a tropical island with volcanic peaks and warm reefs is close to perfect. "
-     "The scorpion leads, sometimes too firmly, and the fish may slip away to avoid conflict. With "
-     "gentle patience on both sides, this becomes one of the most romantic journeys two water "
-     "signs can share, full of snorkelling, sunsets and quiet talk."},
+     "Almost by instinct, the scorpion and the fish fall into step, traveling inside a private "
+     "world of their own. A tropical island with volcanic peaks to walk and warm reefs to "
+     "explore comes close to perfect, giving the fish mountain air and water to play in and the "
+     "scorpion a jagged coast and a taste of adventure. The scorpion leads, sometimes too "
+     "firmly, and the fish may slip away rather than argue. With patience on both sides, this "
+     "becomes one of the most tender journeys two Water signs can share, full of snorkeling, "
+     "sunsets and long talks."},
     {"Sagittarius and Sagittarius",
-     "A pair of archers is rarely in one place for long. They will sign up for a mountain trek, a "
-     "deep sea fishing trip and a month of cross-country backpacking without checking a calendar, "
-     "and then ask what else is on offer. Jupiter makes them both generous and optimistic, so the "
-     "budget tends to vanish early and nobody minds very much. The risk is that each wanders off "
-     "on a separate adventure and forgets to tell the other. Agreeing on a few meeting points "
-     "keeps them together, and their shared sense of humor turns missed buses and leaking tents "
-     "into favorite stories."},
+     "Two archers are rarely in one place for long. Without so much as a glance at a calendar, "
+     "they sign up for a mountain trek, a deep-sea fishing trip and a month of cross-country "
+     "backpacking, then ask what else is on offer. Jupiter makes them both generous and "
+     "optimistic, so the budget tends to vanish early and nobody minds very much. The real risk "
+     "is that each sets off on a separate adventure without saying where. Agreed meeting points "
+     "and a daily check-in keep them safe and together, and a common sense of humor turns missed "
+     "buses and leaking tents into favorite stories."},
     {"Sagittarius and Capricorn",
-     "The archer and the goat are neighbors on the zodiac wheel but see travel very differently. "
-     "Jupiter's archer wants to wander with a backpack, climb a peak and fish the open sea, while "
-     "Saturn's goat prefers a well-known destination, a solid plan and a comfortable hotel at the "
-     "end of each day. The goat thinks the archer careless; the archer thinks the goat too "
-     "serious. A mountain trip can unite them: the goat climbs methodically, the archer charges "
-     "ahead, and both reach the summit. Add an educational stop or two, a monastery library "
-     "perhaps, and they find real harmony."},
+     "The archer and the goat sit side by side on the zodiac wheel, yet they see travel very "
+     "differently. Jupiter's archer longs to wander with a backpack, climb a peak and fish the "
+     "open sea, which looks careless to Saturn's goat, who prefers a well-known destination, a "
+     "solid plan and a comfortable hotel every night. The archer, in turn, finds the goat far "
+     "too serious. A mountain trip can unite them: the goat climbs at a steady pace, the archer "
+     "scouts the trail and waits at each junction, and they reach the summit together. A "
+     "monastery library on the way down brings real harmony."},
     {"Sagittarius and Aquarius",
-     "Fire and air, freedom and originality: this is a lively, unconventional pair. The water "
-     "bearer wants a sporting trip or a green project abroad, say a cycling race or a "
-     "reforestation week, and the archer would happily add a backpacking leg across the nearest "
-     "border. Both need space, which keeps the peace, though Uranus's stubborn ideas can clash "
-     "with Jupiter's cheerful certainty. With a flexible route, unusual lodgings and a match or "
-     "two in a foreign stadium, they have the kind of trip that friends envy."},
+     "Freedom and originality run through everything the archer and the water bearer do. The "
+     "water bearer enters a cycling race or joins a reforestation week abroad, and the archer "
+     "promptly adds a backpacking leg across the nearest border. Both need plenty of space, "
+     "which keeps this lively Fire and Air pair at peace, though Uranus's stubborn ideas can "
+     "clash with Jupiter's cheerful certainty. A flexible route, a string of unusual lodgings "
+     "and a game or two in a foreign stadium make the kind of trip their friends envy."},
     {"Sagittarius and Pisces",
-     "Jupiter rules the archer and co-rules the fish, so both share a generous, wandering spirit. "
-     "They could happily spend a summer in the mountains, the archer hiking the ridges and the "
-     "fish lingering by the lakes, or a week at sea, one casting for tuna and the other swimming "
-     "off the stern. Both are mutable and easygoing, but fire and water move at different speeds, "
-     "and the fish may feel swept along by the archer's restless pace. With a few slow days built "
-     "in, perhaps at a mountain hut above a lake, they share a dreamy, open-ended journey that "
-     "feels almost spiritual."},
+     "Jupiter rules the archer and co-rules the fish, and the two have the same generous, "
+     "wandering spirit. They could spend a summer in the mountains, the archer walking the "
+     "ridges while the fish lingers by the lakes, or a week at sea, one casting for tuna and the "
+     "other snorkeling in a sheltered cove once the boat drops anchor. Both are mutable and "
+     "easygoing, but Fire and Water move at different speeds, and the fish may be swept along by "
+     "the archer's restless pace. A few slow days, perhaps at a hut above a mountain lake, make "
+     "the journey dreamy and almost spiritual."},
     {"Capricorn and Capricorn",
-     "Give a pair of goats a map and they will return it annotated, costed and color-tabbed. They "
-     "love educational trips, famous sights and a touch of luxury, and a cultural capital with "
-     "serious museums, an old university and an excellent hotel suits them perfectly. Saturn makes "
-     "them cautious and hard-working, so they may forget to rest and spend too long answering work "
-     "emails from the lobby. Once they allow themselves to relax, perhaps over a long dinner with "
-     "no agenda, their shared respect for tradition and quality makes the trip deeply satisfying."},
+     "A map given to two goats comes back annotated, budgeted and color-tabbed. They love "
+     "educational trips, famous sights and a touch of luxury, so a cultural capital with serious "
+     "museums, an old university and an excellent hotel suits them perfectly. Saturn makes them "
+     "cautious and hardworking, and they may forget to rest, spending far too long answering "
+     "work emails from the lobby. Once they let themselves relax, perhaps over a long dinner "
+     "with no agenda, their shared respect for tradition and quality makes the whole trip worth "
+     "every penny."},
     {"Capricorn and Aquarius",
-     "Saturn rules the goat and co-rules the water bearer, so there is more understanding here "
-     "than the difference in elements suggests. The goat wants a popular tourist site and an "
-     "educational tour; the water bearer wants an eco-trip or a sporting event. They may argue "
-     "about rules, since the goat follows them and the water bearer questions them. Queues for "
-     "famous views test the water bearer's patience too. A trip to a modern city with strong "
-     "history, a green district and a big match in the evening balances their tastes well."},
+     "Rules are the sticking point between these two, since the goat follows them and the water "
+     "bearer questions them on principle. A long line for a famous view only sharpens the "
+     "debate. Saturn rules the goat and shares the rule of the water bearer, though, which gives "
+     "them more understanding than their elements, Earth and Air, would suggest. A modern city "
+     "with a long history, a green district and a stadium lit for a night game is where the "
+     "goat's love of celebrated sights meets the water bearer's appetite for green projects and "
+     "sport."},
     {"Capricorn and Pisces",
-     "Earth gives the fish a shore to return to, and water softens the goat's hard edges. Pisces "
-     "dreams of mountain walks and water sports, while Capricorn plans museum visits and a luxury "
-     "hotel. The goat can seem strict, the fish vague, but they complement each other kindly, each "
-     "lending what the other lacks. An alpine lake town with a grand old hotel, a small museum for "
-     "the goat and kayaks to rent for the fish makes a gentle, satisfying holiday for both."},
+     "Earth gives the fish a shore to come back to, and Water softens the goat's hard edges. "
+     "Where the fish pictures mountain walks and a paddle on cold water, the goat plans museum "
+     "visits and a night or two of luxury. An alpine lake town with a stately old hotel, a small "
+     "museum and kayaks for rent on the shore offers a week of simple pleasures. The goat can "
+     "seem strict and the fish vague, yet each lends the other what is missing."},
     {"Aquarius and Aquarius",
      "Nobody else would dream up the trip two water bearers plan: a solar-powered village, a "
-     "little-known sports tournament, a nature reserve reached only by bicycle. They love freedom "
-     "and ideas, and they need lots of both. Fellow travelers may find them odd; they take that as "
-     "a compliment. Being fixed, each may hold firmly to a private plan, and conversations can "
-     "turn into debates. Still, they understand each other's need for independence, and exploring "
-     "separately by day and sharing discoveries by night feels just right."},
+     "little-known sports tournament and a nature reserve reachable only by bicycle. They love "
+     "freedom and ideas and need plenty of both. As fixed signs, each may cling to a private "
+     "plan, and conversations can turn into debates. They do understand each other's need for "
+     "independence, though, and exploring separately by day and comparing discoveries by night "
+     "feels just right. Fellow travelers may find them odd, and they take that as a compliment."},
     {"Aquarius and Pisces",
-     "The water bearer thinks, the fish feels, and together they make an imaginative travel pair. "
-     "Uranus and Neptune both lean toward the unusual, so nothing about their holiday is likely to "
-     "be ordinary. Aquarius wants eco-tourism or a sports event; Pisces wants mountains and water "
-     "sports. Air can seem cool to the sensitive fish, and the fish's moods can puzzle the water "
-     "bearer. But both are idealistic and open-minded, and a trip to a wild coastal park, with "
-     "surfing, hiking and a visit to an environmental project, gives them common ground."},
+     "One thinks and the other feels, and nothing about a trip with the water bearer and the "
+     "fish is likely to be ordinary. Uranus and Neptune both lean toward the unusual, so the "
+     "plan soon holds a wind farm, a bike race, misty ridges and a wetsuit. Air can seem cool to "
+     "the sensitive fish, and the fish's moods can puzzle the water bearer. Both are idealists, "
+     "though, and open to almost anything, so a wild coastal park with surf lessons, trails "
+     "along the cliffs and a marine conservation project becomes common ground they return to."},
     {"Pisces and Pisces",
-     "When both partners are fish, the holiday drifts along like a current: clear seas, gentle "
-     "mountain paths and nobody checking the time. Neptune gives them boundless imagination and "
-     "little interest in planning, so a missed train or a forgotten passport is likely. But they "
-     "forgive easily, and a week of diving off a quiet island or hiding in a wooden chalet above "
-     "the snowline becomes a shared dream, soft, spontaneous and full of beauty."},
+     "Two fish let the trip drift along like a current: clear seas, easy mountain paths and "
+     "nobody checking the time. Neptune gives them boundless imagination and little interest in "
+     "planning, so a missed train or a passport left in a drawer is likely. They forgive easily, "
+     "though, and a week of diving off a little island, or of hiding away in a wooden chalet "
+     "above the snowline, becomes a shared dream, soft, spontaneous and full of beauty."},
 }};
 
 std::optional<int> findPairRow(std::string_view sign1, std::string_view sign2) {
