@@ -6,7 +6,7 @@
 #include <QString>
 
 class QWidget;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace quenlow {
@@ -23,12 +23,19 @@ public:
     // Hands an address to the default browser; failures are not reported.
     virtual void openAddress(const QString& address) = 0;
     // File dialogs; an empty path means the user cancelled.
-    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
-                                   const QString& defaultSuffix) = 0;
+    // The open dialog takes a typed name as it stands; the save dialog adds the default suffix
+    // to a name without one and asks before replacing a file.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title,
+                                   const QString& filter) = 0;
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& defaultSuffix) = 0;
+    // True when a printer is set up and one of them is the default.
+    virtual bool printerAvailable() = 0;
     // Prints a document on the default printer without a dialog; failures are not reported.
     virtual void print(const QTextDocument& document) = 0;
+    // Writes a document as a PDF file, replacing the file whole or not at all; returns the
+    // reason when it could not be written, else "".
+    virtual QString printToPdf(const QTextDocument& document, const QString& path) = 0;
     virtual void clearClipboard() = 0;
     // The per-user settings store: an absent value reads as "".
     virtual QString readSetting(const QString& application, const QString& section,
@@ -47,8 +54,10 @@ public:
     virtual void quit() = 0;
 };
 
-// Prints a document as it is laid out, paginated to the printer's page, with no page number or
+// Prints a document as it is laid out, paginated to the device's page, with no page number or
 // other decoration added.
-void printDocument(const QTextDocument& document, QPrinter& printer);
+void printDocument(const QTextDocument& document, QPagedPaintDevice& device);
+// The PDF file of printToPdf, through a QSaveFile.
+QString writePdf(const QTextDocument& document, const QString& path);
 
 } // namespace quenlow

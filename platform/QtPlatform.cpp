@@ -27,7 +27,9 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(defaultSuffix);
+    // Only a new file gets the suffix: a file typed for opening opens as typed ("x-qnl").
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -60,14 +62,21 @@ void QtPlatform::openAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-QString QtPlatform::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
-                                   const QString& defaultSuffix) {
-    return chooseFile(parent, title, filter, defaultSuffix, QFileDialog::AcceptOpen);
+QString QtPlatform::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) {
+    return chooseFile(parent, title, filter, QString(), QFileDialog::AcceptOpen);
 }
 
 QString QtPlatform::chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& defaultSuffix) {
     return chooseFile(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave);
+}
+
+bool QtPlatform::printerAvailable() {
+    return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QString QtPlatform::printToPdf(const QTextDocument& document, const QString& path) {
+    return writePdf(document, path);
 }
 
 void QtPlatform::print(const QTextDocument& document) {

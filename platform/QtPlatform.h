@@ -17,11 +17,12 @@ public:
     MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override;
     void openAddress(const QString& address) override;
-    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
-                           const QString& defaultSuffix) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                            const QString& defaultSuffix) override;
+    bool printerAvailable() override;
     void print(const QTextDocument& document) override;
+    QString printToPdf(const QTextDocument& document, const QString& path) override;
     void clearClipboard() override;
     QString readSetting(const QString& application, const QString& section,
                         const QString& key) override;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QSet>
 #include <QTest>
 
 using namespace quenlow;
@@ -189,6 +190,45 @@ private slots:
         QCOMPARE(find<QLabel>(result, "lblElement_1")->text(), QStringLiteral("Fire"));
         QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
+    }
+
+    // From the tab bar, Tab walks the shown page's controls and the window's buttons only;
+    // Ctrl+Tab and Ctrl+Shift+Tab move between the pages.
+    void tabStaysOnTheShownPage() {
+        ResultWindow* result = readLeoAndAries();
+        QVERIFY(activate(result));
+        auto* tabs = find<QTabBar>(result, "Tabs");
+        const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
+        const QStringList buttons = {"cmdPrint", "cmdExit", "cmdBack"};
+        for (int page = 0; page < 3; ++page) {
+            tabs->setCurrentIndex(page);
+            tabs->setFocus(Qt::TabFocusReason);
+            QWidget* shown = find(result, pages[page]);
+            QStringList visited;
+            QSet<QString> pageControls;
+            for (int step = 0; step < 20 && visited.count(QStringLiteral("Tabs")) < 2; ++step) {
+                QWidget* focus = QApplication::focusWidget();
+                visited << focus->objectName();
+                if (shown->isAncestorOf(focus))
+                    pageControls << focus->objectName();
+                else
+                    QVERIFY2(buttons.contains(focus->objectName()) || focus == tabs,
+                             qPrintable(focus->objectName() + QStringLiteral(" on page ") +
+                                        QLatin1String(pages[page])));
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            QVERIFY2(!pageControls.isEmpty(), pages[page]);
+            for (const QString& button : buttons)
+                QVERIFY2(visited.contains(button), qPrintable(visited.join(',')));
+        }
+        tabs->setCurrentIndex(0);
+        QTest::keyClick(result, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(frontPage(result), QStringLiteral("fraSunSign"));
+        QTest::keyClick(result, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(result, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(frontPage(result), QStringLiteral("fraSunSign2"));
     }
 
     void backGivesAFreshInputWindowAndALaterReadingStartsOnTabOne() {

@@ -25,8 +25,7 @@ MessageAnswer RecordingPlatform::showMessage(QWidget*, const QString& text, Mess
     return Next(answers, MessageAnswer::No);
 }
 
-QString RecordingPlatform::chooseOpenFile(QWidget*, const QString& title, const QString& filter,
-                                          const QString&) {
+QString RecordingPlatform::chooseOpenFile(QWidget*, const QString& title, const QString& filter) {
     fileDialogTitles << title;
     fileDialogFilters << filter;
     return Next(openFileAnswers, QString());

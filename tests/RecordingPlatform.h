@@ -43,11 +43,15 @@ public:
     MessageAnswer showMessage(QWidget*, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override;
     void openAddress(const QString& address) override { openedAddresses << address; }
-    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter,
-                           const QString&) override;
+    QString chooseOpenFile(QWidget*, const QString& title, const QString& filter) override;
     QString chooseSaveFile(QWidget*, const QString& title, const QString& filter,
                            const QString&) override;
+    // A printer is set up exactly when printing has somewhere to go.
+    bool printerAvailable() override { return !printPdfPath.isEmpty(); }
     void print(const QTextDocument& document) override;
+    QString printToPdf(const QTextDocument& document, const QString& path) override {
+        return writePdf(document, path);
+    }
     void clearClipboard() override { ++clipboardClears; }
     QString readSetting(const QString& application, const QString& section,
                         const QString& key) override {

@@ -12,6 +12,7 @@
 #include "WindowStyle.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -65,6 +66,25 @@ void PressOn(ReportArea* area, int position, Qt::MouseButton button = Qt::LeftBu
     const QPoint point = PointOf(area, position);
     QTest::mousePress(area->viewport(), button, {}, point);
     QTest::mouseRelease(area->viewport(), button, {}, point);
+}
+
+const QString NoPrinterQuestion =
+    QStringLiteral("No printer is set up on this computer. Save the report as a PDF file instead?");
+
+// A PDF file's text as pdftotext reads it, white space folded; ligatures of the embedded font
+// come out as single characters.
+QString PdfText(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        qWarning("pdftotext (poppler-utils) is needed to read the printed text");
+        return {};
+    }
+    QProcess process;
+    process.start(pdftotext, {pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .simplified();
 }
 
 } // namespace
@@ -244,6 +264,54 @@ private slots:
         QVERIFY(!program().exitWindow() || !program().exitWindow()->isVisible());
     }
 
+    // With no printer set up, Print offers the report as a PDF file: the question, the save
+    // dialog, then the same pages in the chosen file, or a message naming the file and why not.
+    void noPrinterOffersAPdfFile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("fileName"); // "" cancels the dialog
+        QTest::addColumn<bool>("written");
+        QTest::newRow("yes") << int(MessageAnswer::Yes) << "report.pdf" << true;
+        QTest::newRow("no") << int(MessageAnswer::No) << "report.pdf" << false;
+        QTest::newRow("dialog cancelled") << int(MessageAnswer::Yes) << "" << false;
+        QTest::newRow("folder missing") << int(MessageAnswer::Yes) << "gone/report.pdf" << false;
+    }
+    void noPrinterOffersAPdfFile() {
+        QFETCH(int, answer);
+        QFETCH(QString, fileName);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString pdf = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+        ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        QVERIFY(report);
+        m_platform.answers.push_back(static_cast<MessageAnswer>(answer));
+        m_platform.saveFileAnswers.push_back(pdf);
+        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+
+        QStringList messages{NoPrinterQuestion};
+        QCOMPARE(m_platform.messages.value(0).buttons, MessageButtons::YesNo);
+        if (answer == int(MessageAnswer::Yes)) {
+            QCOMPARE(m_platform.fileDialogTitles, QStringList{"Save the report as PDF"});
+            QCOMPARE(m_platform.fileDialogFilters, QStringList{"PDF (*.pdf)"});
+        } else {
+            QVERIFY(m_platform.fileDialogTitles.isEmpty());
+        }
+        if (fileName.startsWith(QLatin1String("gone/"))) {
+            messages << QStringLiteral("The report could not be saved as %1: ").arg(pdf);
+            QCOMPARE(m_platform.messages.value(1).icon, MessageIcon::Error);
+        }
+        QCOMPARE(m_platform.messageTexts().size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            QVERIFY2(m_platform.messageTexts()[i].startsWith(messages[i]),
+                     qPrintable(m_platform.messageTexts()[i]));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+                 written ? 1 : 0);
+        QVERIFY(report->isVisible());
+        if (!written)
+            return;
+        QCOMPARE(readAll(pdf).left(5), QByteArray("%PDF-"));
+        QCOMPARE(PdfText(pdf), area(report)->document()->toPlainText().simplified());
+    }
+
     void printingPrintsTheWholeReport_data() {
         QTest::addColumn<bool>("printer");
         QTest::newRow("to a PDF file") << true;
@@ -264,7 +332,9 @@ private slots:
 
         QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(!area(report)->textCursor().hasSelection());
-        QVERIFY(m_platform.messages.isEmpty());
+        // Without a printer the user is offered a PDF file instead; here the answer is No.
+        QCOMPARE(m_platform.messageTexts(),
+                 printer ? QStringList{} : QStringList{NoPrinterQuestion});
         QCOMPARE(QFileInfo::exists(pdf), printer);
         // The window stays usable.
         QVERIFY(report->isVisible());
@@ -274,16 +344,7 @@ private slots:
         if (!printer)
             return;
 
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            QSKIP("pdftotext (poppler-utils) is needed to read the printed text");
-        QProcess process;
-        process.start(pdftotext, {pdf, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished());
-        // Ligatures of the embedded font come out as single characters.
-        const QString printed = QString::fromUtf8(process.readAllStandardOutput())
-                                    .normalized(QString::NormalizationForm_KC)
-                                    .simplified();
+        const QString printed = PdfText(pdf);
         const QString shown = text.simplified();
         QVERIFY(printed.startsWith(QStringLiteral("Your Sun Sign Details")));
         QVERIFY(printed.contains(QStringLiteral("Name: Bob")));

@@ -79,12 +79,13 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(createPersonFrame(
-        "fraDetails", QStringLiteral("Your Details"),
+        "fraDetails", QStringLiteral("Your Details"), QStringLiteral("Your"),
         {"Label1", "Label2", "txtName", "cboMonth", "cboDate", "cboYear"}, m_userName, m_userDate));
-    frames->addWidget(createPersonFrame(
-        "Frame1", QStringLiteral("Your Travel Companion's Details"),
-        {"Label5", "Label4", "txtName2", "cboMonth2", "cboDate2", "cboYear2"}, m_companionName,
-        m_companionDate));
+    frames->addWidget(
+        createPersonFrame("Frame1", QStringLiteral("Your Travel Companion's Details"),
+                          QStringLiteral("Your companion's"),
+                          {"Label5", "Label4", "txtName2", "cboMonth2", "cboDate2", "cboYear2"},
+                          m_companionName, m_companionDate));
     layout->addLayout(frames);
 
     auto* cmdProceed = new QPushButton(QStringLiteral("&Get Our Travel Compatibility"), central);
@@ -103,10 +104,11 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
     connect(cmdProceed, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::chooseSavedReading);
 
-    QWidget* order[] = {m_userName,          m_userDate[Month],      m_userDate[Day],
-                        m_userDate[Year],    m_companionName,        m_companionDate[Month],
-                        m_companionDate[Day], m_companionDate[Year], cmdProceed,
-                        cmdOpen};
+    QWidget* order[] = {m_userName,           m_userDate[Month],
+                        m_userDate[Day],      m_userDate[Year],
+                        m_companionName,      m_companionDate[Month],
+                        m_companionDate[Day], m_companionDate[Year],
+                        cmdProceed,           cmdOpen};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -117,6 +119,7 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
 }
 
 QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& caption,
+                                        const QString& whose,
                                         const std::array<const char*, 6>& names,
                                         QLineEdit*& nameBox, std::array<QComboBox*, 3>& lists) {
     auto* frame = new QGroupBox(caption, centralWidget());
@@ -128,14 +131,15 @@ QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& ca
     nameBox = new QLineEdit(frame);
     nameBox->setObjectName(QLatin1String(names[2]));
     nameBox->setFont(plainFont());
-    nameBox->setAccessibleName(caption + QStringLiteral(": Name"));
+    // A screen reader names each field with its owner and part: "Your companion's birth day".
+    nameBox->setAccessibleName(whose + QStringLiteral(" name"));
     nameHeading->setBuddy(nameBox);
     column->addWidget(nameBox);
     column->addWidget(heading(names[1], QStringLiteral("Birth Day"), frame));
     auto* row = new QHBoxLayout;
-    lists[Month] = dateList(names[3], caption + QStringLiteral(": Birth Month"), 7, frame);
-    lists[Day] = dateList(names[4], caption + QStringLiteral(": Birth Day"), 2, frame);
-    lists[Year] = dateList(names[5], caption + QStringLiteral(": Birth Year"), 4, frame);
+    lists[Month] = dateList(names[3], whose + QStringLiteral(" birth month"), 7, frame);
+    lists[Day] = dateList(names[4], whose + QStringLiteral(" birth day"), 2, frame);
+    lists[Year] = dateList(names[5], whose + QStringLiteral(" birth year"), 4, frame);
     for (QComboBox* list : lists)
         row->addWidget(list);
     row->setStretch(Month, 3);
@@ -185,9 +189,8 @@ void InputWindow::requestReading() {
 }
 
 void InputWindow::chooseSavedReading() {
-    const QString path =
-        m_platform.chooseOpenFile(this, QStringLiteral("Select the source file"),
-                                  QStringLiteral("Quenlow (*.qnl)"), QStringLiteral("qnl"));
+    const QString path = m_platform.chooseOpenFile(this, QStringLiteral("Select the source file"),
+                                                   QStringLiteral("Quenlow (*.qnl)"));
     if (!path.isEmpty())
         openSavedReading(path);
 }

@@ -31,7 +31,7 @@ signals:
     void savedReadingOpened();
 
 private:
-    QWidget* createPersonFrame(const char* frameName, const QString& caption,
+    QWidget* createPersonFrame(const char* frameName, const QString& caption, const QString& whose,
                                const std::array<const char*, 6>& names, QLineEdit*& nameBox,
                                std::array<QComboBox*, 3>& lists);
     void createMenus();

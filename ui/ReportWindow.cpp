@@ -10,6 +10,7 @@
 #include "WindowStyle.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -172,7 +173,29 @@ void ReportWindow::print() {
     QTextCursor cursor = m_area->textCursor();
     cursor.clearSelection();
     m_area->setTextCursor(cursor);
-    m_platform.print(*m_area->document());
+    if (m_platform.printerAvailable()) {
+        m_platform.print(*m_area->document());
+        return;
+    }
+    // No printer: the same pages go to a PDF file, if the user wants one.
+    const MessageAnswer answer = m_platform.showMessage(
+        this,
+        QStringLiteral(
+            "No printer is set up on this computer. Save the report as a PDF file instead?"),
+        MessageIcon::Information, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        return;
+    const QString path =
+        m_platform.chooseSaveFile(this, QStringLiteral("Save the report as PDF"),
+                                  QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    const QString reason = m_platform.printToPdf(*m_area->document(), path);
+    if (!reason.isEmpty())
+        m_platform.showMessage(this,
+                               QStringLiteral("The report could not be saved as %1: %2")
+                                   .arg(QDir::toNativeSeparators(path), reason),
+                               MessageIcon::Error, MessageButtons::Ok);
 }
 
 void ReportWindow::save() {
