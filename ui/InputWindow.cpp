@@ -7,6 +7,8 @@
 #include "SavedReadingFile.h"
 #include "WindowStyle.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +21,48 @@
 namespace quenlow {
 namespace {
 
+constexpr char NamedListProperty[] = "quenlowNamedList";
+
 enum DatePart { Month, Day, Year };
+
+// A pick-only list as a screen reader should meet it: named by its accessible name ("Your birth
+// month"), its value the item shown. On Linux the toolkit's own combo box names itself by its
+// value, so the listener could not tell whose date or which part a "July" is.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QComboBox") || !object->property(NamedListProperty).toBool())
+        return nullptr;
+    return new NamedListAccessible(static_cast<QComboBox*>(object));
+}
 
 QLabel* heading(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -35,8 +78,12 @@ QComboBox* dateList(const char* name, const QString& accessibleName, int charact
     auto* list = new QComboBox(parent);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(characters);
+    static const bool factoryInstalled = (QAccessible::installFactory(namedListFactory), true);
+    Q_UNUSED(factoryInstalled);
+    list->setProperty(NamedListProperty, true);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
+    list->view()->setAccessibleName(accessibleName);
     list->setEditable(false);
     list->setFont(plainFont());
     return list;
