@@ -27,6 +27,12 @@ template <typename Window> void closeAsHandOver(QPointer<Window>& window) {
 
 } // namespace
 
+void setApplicationIdentity() {
+    QCoreApplication::setOrganizationName(QStringLiteral("quenlow"));
+    QCoreApplication::setApplicationName(QStringLiteral("quenlow"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENLOW_VERSION));
+}
+
 Program::Program(Platform& platform, QObject* parent) : QObject(parent), m_platform(platform) {}
 
 Program::~Program() {

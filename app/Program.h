@@ -9,6 +9,10 @@ class QWidget;
 
 namespace quenlow {
 
+// The program's identity: organisation and application "quenlow" (so the settings file is
+// ~/.config/quenlow/quenlow.ini) and the version of the build.
+void setApplicationIdentity();
+
 class ExitWindow;
 class InputWindow;
 class MainWindow;

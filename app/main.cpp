@@ -91,9 +91,7 @@ Options parseArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setOrganizationName(QStringLiteral("quenlow"));
-    QCoreApplication::setApplicationName(QStringLiteral("quenlow"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUENLOW_VERSION));
+    quenlow::setApplicationIdentity();
     const Options options = parseArguments(argc, argv);
     if (options.exitCode >= 0)
         return options.exitCode;

@@ -437,7 +437,7 @@ int main(int argc, char* argv[]) {
               "QFile write, not atomic"),
         inRow("open .qnl: readSavedReading", "us", "open_ns", "open_floor_ns", nullptr, 1e3, 0,
               "QFile readAll"),
-        inRow("requestReading, do-nothing display", "us", "request_ns", nullptr, nullptr, 1e3, 0,
+        inRow("requestReading, the reading value", "us", "request_ns", nullptr, nullptr, 1e3, 0,
               ""),
     };
     PrintTable("Quenlow benchmarks: medians of " + std::to_string(runs) +

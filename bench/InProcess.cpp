@@ -4,8 +4,8 @@
 // "key value" line per result for the driver.
 #include "BenchSupport.h"
 #include "InputWindow.h"
-#include "NullDisplay.h"
 #include "Program.h"
+#include "QtPlatform.h"
 #include "Reading.h"
 #include "ResultWindow.h"
 #include "SavedReading.h"
@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <variant>
 #include <vector>
 
 using namespace quenlow;
@@ -138,13 +139,15 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 40;
 
     // As app/main.cpp starts the program.
+    setApplicationIdentity();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaintWatcher watcher;
-    Program& program = Program::instance();
+    QtPlatform platform;
+    Program program(platform);
     if (TimeToFirstPaint(watcher, QStringLiteral("frmMain"), [&] {
-            if (!program.StartProgram())
+            if (!program.start())
                 std::exit(1);
         }).wall < 0) {
         std::fprintf(stderr, "quenlow-inproc: the input window was not painted\n");
@@ -214,7 +217,7 @@ int main(int argc, char* argv[]) {
     Print("first_report_ns", firstReport.wall);
 
     // Saved readings and the reading request, outside the windows.
-    const Reading sample = CurrentReading();
+    const Reading sample = program.reading();
     const QString path = QDir::home().filePath(QStringLiteral("bench.qnl"));
     const std::string bytes = encodeSavedReading(sample);
     Print("save_ns", NsPerCall([&] { writeSavedReading(path, sample); }));
@@ -233,13 +236,16 @@ int main(int argc, char* argv[]) {
               if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
                   std::abort();
           }));
-    NullDisplay display;
+    // As the program asks for a reading: from the entries and the previous reading.
     const PersonEntry one = sample.person1;
     const PersonEntry two = sample.person2;
-    Print("request_ns", NsPerCall([&] { requestReading(one, two, display); }));
+    Print("request_ns", NsPerCall([&] {
+              if (!std::holds_alternative<Reading>(requestReading(one, two, sample)))
+                  std::abort();
+          }));
     QFile::remove(path);
     std::fflush(stdout);
 
-    program.EndProgram();
+    program.endProgram();
     return 0;
 }

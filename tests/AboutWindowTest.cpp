@@ -22,27 +22,23 @@ const QString CoBrand = QStringLiteral("https://www.quenlow.example/quenlow/ssd.
 const QString FullyBranded =
     QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=fully-branded");
 
-AboutWindow* OpenAboutBox() {
-    ShowAboutWindow(nullptr);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* about = qobject_cast<AboutWindow*>(window); about && about->isVisible())
-            return about;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
-public:
-    explicit AboutWindowTest(RecordingPlatform& p) : p(p) {}
+
+    // Opens the about box as the program does, with no parent window.
+    AboutWindow* openAboutBox() {
+        auto* about = new AboutWindow(m_platform);
+        about->show();
+        return about;
+    }
 
 private slots:
-    void init() { p = RecordingPlatform(); }
+    void init() { m_platform = RecordingPlatform(); }
 
     void aboutBoxShowsItsTextsModally() {
-        QPointer<AboutWindow> about = OpenAboutBox();
+        QPointer<AboutWindow> about = openAboutBox();
         QVERIFY(about);
         QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about->windowTitle(), QStringLiteral("Quenlow v1.10"));
@@ -71,7 +67,7 @@ private slots:
 
     void aboutBoxCloses() {
         QFETCH(QString, how);
-        QPointer<AboutWindow> about = OpenAboutBox();
+        QPointer<AboutWindow> about = openAboutBox();
         QVERIFY(about);
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
@@ -86,7 +82,7 @@ private slots:
             about->close();
         QTRY_VERIFY(about.isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(p.openedAddresses.isEmpty());
+        QVERIFY(m_platform.openedAddresses.isEmpty());
     }
 
     void aboutBoxLinksOpenTheirPages_data() {
@@ -99,12 +95,12 @@ private slots:
     void aboutBoxLinksOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(QString, address);
-        QPointer<AboutWindow> about = OpenAboutBox();
+        QPointer<AboutWindow> about = openAboutBox();
         QVERIFY(about);
         auto* link = about->findChild<QLabel*>(label);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(p.openedAddresses, QStringList({address, address}));
+        QCOMPARE(m_platform.openedAddresses, QStringList({address, address}));
         QVERIFY(about->isVisible());
         about->close();
         QTRY_VERIFY(about.isNull());
@@ -135,17 +131,17 @@ private slots:
         for (const char* before : {"lblCobrand", "lblFullBrand"}) {
             QWidget window;
             auto* layout = new QVBoxLayout(&window);
-            QGroupBox* offers = makeOfferFrame(&window);
+            QGroupBox* offers = makeOfferFrame(m_platform, &window);
             layout->addWidget(offers);
             window.resize(500, 120);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.findChild<QWidget*>(before)->raise();
 
-            p.openedAddresses.clear();
-            p.draws = {r};
-            pickStartupOffer(&window);
-            QVERIFY(p.draws.empty());
+            m_platform.openedAddresses.clear();
+            m_platform.draws = {r};
+            pickStartupOffer(m_platform, &window);
+            QVERIFY(m_platform.draws.empty());
 
             QWidget* shown = offers->childAt(offers->rect().center());
             QVERIFY(shown);
@@ -153,19 +149,17 @@ private slots:
             const QString expected = !front.isEmpty()                     ? front
                                      : QByteArray(before) == "lblCobrand" ? CoBrand
                                                                           : FullyBranded;
-            QCOMPARE(p.openedAddresses, QStringList{expected});
+            QCOMPARE(m_platform.openedAddresses, QStringList{expected});
         }
     }
 
 private:
-    RecordingPlatform& p;
+    RecordingPlatform m_platform;
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RecordingPlatform p;
-    setPlatform(&p);
-    AboutWindowTest test(p);
+    AboutWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

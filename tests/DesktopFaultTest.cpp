@@ -1,8 +1,8 @@
 // A desktop that lets the program down, on the real platform: no browser to open a page, no
-// printer, the clipboard owned by another program. Each action stays silent, and the window
-// stays usable.
+// printer, the clipboard owned by another program. Each action stays silent (printing only
+// offers a PDF file instead), and the window stays usable.
 #include "FaultSupport.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "QtPlatform.h"
@@ -45,11 +45,9 @@ public:
     }
 };
 
-RealPlatform* realPlatform = nullptr;
-
 // Windows of the program's own that are up, the given ones left out: a message box or dialog
 // would show here.
-QStringList OtherWindows(std::initializer_list<const QWidget*> known) {
+QStringList otherWindows(std::initializer_list<const QWidget*> known) {
     QStringList others;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && std::find(known.begin(), known.end(), w) == known.end())
@@ -60,33 +58,23 @@ QStringList OtherWindows(std::initializer_list<const QWidget*> known) {
 
 } // namespace
 
-class DesktopFaultTest : public QObject {
+// The program runs on the real platform in place of the fixture's recording one.
+class DesktopFaultTest : public GuiTestBase {
     Q_OBJECT
 
-    Program& program() { return Program::instance(); }
+    RealPlatform m_realPlatform;
 
     ResultWindow* read() {
-        program().StartProgram();
-        InputWindow* input = program().inputWindow();
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        return program().resultWindow();
-    }
-
-    ReportWindow* openReport(ResultWindow* result) {
-        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<ReportWindow*>(w); report && report->isVisible())
-                return report;
-        }
-        return nullptr;
+        InputWindow* input = start();
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
+        return proceed(input);
     }
 
     // The report still answers: a press on its footer address is taken as a link press.
     bool reportAnswers(ReportWindow* report) {
-        auto* area = Find<ReportArea>(report, "RTB");
-        const int before = realPlatform->addressesOpened;
+        auto* area = find<ReportArea>(report, "RTB");
+        const int before = m_realPlatform.addressesOpened;
         const int at = static_cast<int>(
             area->document()->toPlainText().lastIndexOf(QStringLiteral("www.quenlow.example")));
         QTextCursor cursor(area->document());
@@ -95,48 +83,51 @@ class DesktopFaultTest : public QObject {
         area->ensureCursorVisible();
         const QPoint point = area->cursorRect(cursor).center();
         QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, point);
-        return realPlatform->addressesOpened == before + 1 && report->isVisible();
+        return m_realPlatform.addressesOpened == before + 1 && report->isVisible();
     }
 
 private slots:
     void init() {
-        realPlatform->messages.clear();
-        realPlatform->addressesOpened = 0;
-        program().Reset();
+        tearDownProgram();
+        m_realPlatform.messages.clear();
+        m_realPlatform.addressesOpened = 0;
+        m_program = std::make_unique<Program>(m_realPlatform);
     }
-    void cleanup() { CloseProgram(); }
 
     // The search path holds no xdg-open and no browser (see main()).
     void pagesOpenSilentlyWithoutABrowser() {
         ResultWindow* result = read();
         QVERIFY(result);
         for (const char* action : {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate"})
-            Find<QAction>(result, action)->trigger();
-        QTest::mouseClick(Find(result, "Label14"), Qt::LeftButton);
-        QTest::mouseClick(Find(result, "lblFullBrand"), Qt::LeftButton);
+            find<QAction>(result, action)->trigger();
+        QTest::mouseClick(find(result, "Label14"), Qt::LeftButton);
+        QTest::mouseClick(find(result, "lblFullBrand"), Qt::LeftButton);
         ReportWindow* report = openReport(result);
         QVERIFY(report);
         QVERIFY(reportAnswers(report));
 
-        QCOMPARE(realPlatform->addressesOpened, 7);
-        QCOMPARE(realPlatform->messages, QStringList{});
-        QCOMPARE(OtherWindows({result, report}), QStringList{});
+        QCOMPARE(m_realPlatform.addressesOpened, 7);
+        QCOMPARE(m_realPlatform.messages, QStringList{});
+        QCOMPARE(otherWindows({result, report}), QStringList{});
         report->close();
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        Find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
+        find<QTabBar>(result, "Tabs")->setCurrentIndex(2);
         QVERIFY(result->isVisible());
     }
 
-    void printingWithoutAPrinterIsSilent() {
+    // The one question is the offer of a PDF file; declined, nothing else follows.
+    void printingWithoutAPrinterOnlyOffersAPdf() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a printer is set up here");
         ReportWindow* report = openReport(read());
         QVERIFY(report);
-        auto* area = Find<ReportArea>(report, "RTB");
+        auto* area = find<ReportArea>(report, "RTB");
         area->selectAll();
-        QTest::mouseClick(Find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(!area->textCursor().hasSelection());
-        QCOMPARE(realPlatform->messages, QStringList{});
-        QCOMPARE(OtherWindows({program().resultWindow(), report}), QStringList{});
+        QCOMPARE(m_realPlatform.messages,
+                 QStringList{QStringLiteral("No printer is set up on this computer. Save the "
+                                            "report as a PDF file instead?")});
+        QCOMPARE(otherWindows({program().resultWindow(), report}), QStringList{});
         QVERIFY(reportAnswers(report));
     }
 
@@ -145,7 +136,7 @@ private slots:
         QProcess owner;
         owner.start(QStringLiteral(FAULT_HELPER),
                     {QStringLiteral("clipboard-owner"), QStringLiteral("copied elsewhere")});
-        QCOMPARE(NextLine(owner), QStringLiteral("owned"));
+        QCOMPARE(nextLine(owner), QStringLiteral("owned"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
 
         ResultWindow* result = read();
@@ -153,7 +144,7 @@ private slots:
         ReportWindow* report = openReport(result);
         QVERIFY(report);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString());
-        QCOMPARE(realPlatform->messages, QStringList{});
+        QCOMPARE(m_realPlatform.messages, QStringList{});
         QVERIFY(reportAnswers(report));
         QCOMPARE(owner.state(), QProcess::Running);
         owner.terminate();
@@ -173,11 +164,9 @@ int main(int argc, char** argv) {
     qunsetenv("BROWSER");
     qunsetenv("DEFAULT_BROWSER");
     qputenv("CUPS_SERVER", (home.path() + QStringLiteral("/no-print-server")).toLocal8Bit());
+    setApplicationIdentity();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    RealPlatform platform;
-    realPlatform = &platform;
-    setPlatform(&platform);
     DesktopFaultTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,7 @@
 // The farewell screen: its drawn text, the visit box, the refer-a-friend form and its address.
 
 #include "ExitWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
+#include "GuiTestBase.h"
 #include "Referral.h"
 
 #include <QApplication>
@@ -25,23 +24,11 @@ const QString ProperEmail = QStringLiteral("Please Enter Proper Email Address");
 
 } // namespace
 
-class ExitWindowTest : public QObject {
+// The exit screen is the program's own, as its exit flow shows it.
+class ExitWindowTest : public GuiTestBase {
     Q_OBJECT
-public:
-    explicit ExitWindowTest(RecordingPlatform& p) : p(p) {}
 
 private slots:
-    void init() {
-        p = RecordingPlatform();
-        Program::instance().Reset();
-        CurrentReferral() = {};
-    }
-
-    void cleanup() {
-        delete w;
-        Program::instance().Reset();
-    }
-
     void loadShowsCaptionsAndOneOfFourTexts_data() {
         QTest::addColumn<double>("r");
         QTest::addColumn<QString>("phrase");
@@ -56,42 +43,45 @@ private slots:
     void loadShowsCaptionsAndOneOfFourTexts() {
         QFETCH(double, r);
         QFETCH(QString, phrase);
-        p.draws = {r};
+        m_platform.draws = {r};
         open();
-        QCOMPARE(p.seeds, 1);
-        QVERIFY(p.draws.empty());
-        const QString text = w->findChild<QLabel*>("Label2")->text();
+        QCOMPARE(m_platform.seeds, 1);
+        QVERIFY(m_platform.draws.empty());
+        const QString text = m_window->findChild<QLabel*>("Label2")->text();
         QVERIFY2(text.contains(phrase), qPrintable(text));
         QVERIFY(text.contains("www.quenlow.example"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quenlow v1.10"));
-        QCOMPARE(w->findChild<QLabel*>("lblExitTitle")->text(), QStringLiteral("Quenlow v1.10"));
-        QCOMPARE(w->findChild<QCheckBox*>("Check1")->text(),
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quenlow v1.10"));
+        QCOMPARE(m_window->findChild<QLabel*>("lblExitTitle")->text(),
+                 QStringLiteral("Quenlow v1.10"));
+        QCOMPARE(m_window->findChild<QCheckBox*>("Check1")->text(),
                  QStringLiteral("Click Here To Visit www.quenlow.example Now"));
-        QCOMPARE(w->findChild<QGroupBox*>("Frame2")->title(), QStringLiteral("Refer A Friend"));
-        QCOMPARE(w->findChild<QGroupBox*>("Frame6")->title(), QStringLiteral("Download Veltrano"));
-        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(w->size(), QSize(740, 315));
+        QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(),
+                 QStringLiteral("Refer A Friend"));
+        QCOMPARE(m_window->findChild<QGroupBox*>("Frame6")->title(),
+                 QStringLiteral("Download Veltrano"));
+        QVERIFY(m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(m_window->size(), QSize(740, 315));
     }
 
     void visitBoxOpensHomePageAndNeverStaysChecked() {
         open();
-        auto* check = w->findChild<QCheckBox*>("Check1");
+        auto* check = m_window->findChild<QCheckBox*>("Check1");
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!check->isChecked());
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!check->isChecked());
-        QCOMPARE(p.openedAddresses, QStringList({Base + "home-page", Base + "home-page"}));
+        QCOMPARE(m_platform.openedAddresses, QStringList({Base + "home-page", Base + "home-page"}));
     }
 
     void veltranoLinkOpensItsPage() {
         open();
-        QTest::mouseClick(w->findChild<QLabel*>("lblGoToHome"), Qt::LeftButton);
-        QCOMPARE(p.openedAddresses, QStringList{Base + "veltrano"});
+        QTest::mouseClick(m_window->findChild<QLabel*>("lblGoToHome"), Qt::LeftButton);
+        QCOMPARE(m_platform.openedAddresses, QStringList{Base + "veltrano"});
     }
 
     void tabOrderStartsAtExitAndReachesTheHiddenMessage() {
         open();
-        QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("cmdClose"));
+        QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("cmdClose"));
         QStringList order;
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -100,8 +90,8 @@ private slots:
         QCOMPARE(order, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
                                      "txtFriendName", "txtMessage", "cmdClose"}));
         // The message field lies outside the form's visible area.
-        auto* message = w->findChild<QWidget*>("txtMessage");
-        QVERIFY(!w->findChild<QWidget*>("Frame2")->rect().intersects(message->geometry()));
+        auto* message = m_window->findChild<QWidget*>("txtMessage");
+        QVERIFY(!m_window->findChild<QWidget*>("Frame2")->rect().intersects(message->geometry()));
     }
 
     void placeholdersOnFocusInAndOut_data() {
@@ -149,12 +139,12 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, afterFocusOut);
         open();
-        QWidget* edit = w->findChild<QWidget*>(field);
+        QWidget* edit = m_window->findChild<QWidget*>(field);
         setText(edit, before);
         edit->setFocus(Qt::TabFocusReason);
         QCOMPARE(text(edit), afterFocusIn);
         setText(edit, left);
-        w->findChild<QWidget*>("cmdClose")->setFocus(Qt::TabFocusReason);
+        m_window->findChild<QWidget*>("cmdClose")->setFocus(Qt::TabFocusReason);
         QCOMPARE(text(edit), afterFocusOut);
     }
 
@@ -165,7 +155,7 @@ private slots:
         QStringList shown;
         for (const char* name :
              {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"})
-            shown << text(w->findChild<QWidget*>(name));
+            shown << text(m_window->findChild<QWidget*>(name));
         QCOMPARE(shown, expected);
     }
 
@@ -186,12 +176,12 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, refusals);
         open();
-        auto* edit = w->findChild<QLineEdit*>(field);
+        auto* edit = m_window->findChild<QLineEdit*>(field);
         edit->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(edit, "a b@c. d");
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(p.messages.size(), refusals);
-        for (const RecordingPlatform::Message& m : p.messages) {
+        QCOMPARE(m_platform.messages.size(), refusals);
+        for (const RecordingPlatform::Message& m : m_platform.messages) {
             QCOMPARE(m.text, QStringLiteral("Email Address Cannot Contain Space"));
             QCOMPARE(m.icon, MessageIcon::Error);
             QCOMPARE(m.buttons, MessageButtons::Ok);
@@ -245,43 +235,45 @@ private slots:
         open();
         const char* names[] = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"};
         for (int i = 0; i < 4; ++i)
-            w->findChild<QLineEdit*>(names[i])->setText(fields[i]);
+            m_window->findChild<QLineEdit*>(names[i])->setText(fields[i]);
         if (!message.isNull())
-            w->findChild<QPlainTextEdit*>("txtMessage")->setPlainText(message);
-        QTest::mouseClick(w->findChild<QPushButton*>("cmdSubmit"), Qt::LeftButton);
+            m_window->findChild<QPlainTextEdit*>("txtMessage")->setPlainText(message);
+        QTest::mouseClick(m_window->findChild<QPushButton*>("cmdSubmit"), Qt::LeftButton);
         if (expected.isEmpty()) {
-            QVERIFY(p.messages.isEmpty());
-            QCOMPARE(p.openedAddresses.size(), 1);
-            QVERIFY(p.openedAddresses[0].startsWith(Base + "qnvx-refer-a-friend&taf1=Ann&"));
+            QVERIFY(m_platform.messages.isEmpty());
+            QCOMPARE(m_platform.openedAddresses.size(), 1);
+            QVERIFY(
+                m_platform.openedAddresses[0].startsWith(Base + "qnvx-refer-a-friend&taf1=Ann&"));
         } else {
-            QCOMPARE(p.messageTexts(), QStringList{expected});
-            QCOMPARE(p.messages[0].icon, MessageIcon::Error);
-            QVERIFY(p.openedAddresses.isEmpty());
+            QCOMPARE(m_platform.messageTexts(), QStringList{expected});
+            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Error);
+            QVERIFY(m_platform.openedAddresses.isEmpty());
         }
         // The entries are kept, trimmed of spaces, whatever the outcome.
-        QCOMPARE(CurrentReferral().email, fields[1].trimmed());
-        QCOMPARE(CurrentReferral().friendEmail, fields[3].trimmed());
+        QCOMPARE(program().exitWindow()->referral().email, fields[1].trimmed());
+        QCOMPARE(program().exitWindow()->referral().friendEmail, fields[3].trimmed());
     }
 
     void referralAddressKeepsEveryEntryInItsField() {
         open();
-        w->findChild<QLineEdit*>("txtName")->setText("  Ann Lee & Co  ");
-        w->findChild<QLineEdit*>("txtEmail")->setText("ann@x.org&taf6=evil");
-        w->findChild<QLineEdit*>("txtFriendName")->setText("Bob #1 +=?");
-        w->findChild<QLineEdit*>("txtFriendEmail")->setText("bob@y.net");
-        auto* submit = w->findChild<QPushButton*>("cmdSubmit");
+        m_window->findChild<QLineEdit*>("txtName")->setText("  Ann Lee & Co  ");
+        m_window->findChild<QLineEdit*>("txtEmail")->setText("ann@x.org&taf6=evil");
+        m_window->findChild<QLineEdit*>("txtFriendName")->setText("Bob #1 +=?");
+        m_window->findChild<QLineEdit*>("txtFriendEmail")->setText("bob@y.net");
+        auto* submit = m_window->findChild<QPushButton*>("cmdSubmit");
         QTest::mouseClick(submit, Qt::LeftButton);
         const QString address = Base + "qnvx-refer-a-friend&taf1=Ann%20Lee%20%26%20Co"
                                        "&taf2=ann%40x.org%26taf6%3Devil&taf3=Your%20Message%0D%0A"
                                        "&taf4=Bob%20%231%20%2B%3D%3F&taf5=bob%40y.net"
                                        "&taf6=https://www.quenlow.example/quenlow/";
-        QCOMPARE(p.openedAddresses, QStringList{address});
+        QCOMPARE(m_platform.openedAddresses, QStringList{address});
 
         // A second press submits again; the window stays open with the texts as they were.
         QTest::mouseClick(submit, Qt::LeftButton);
-        QCOMPARE(p.openedAddresses, QStringList({address, address}));
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("  Ann Lee & Co  "));
+        QCOMPARE(m_platform.openedAddresses, QStringList({address, address}));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->findChild<QLineEdit*>("txtName")->text(),
+                 QStringLiteral("  Ann Lee & Co  "));
     }
 
     // Whatever the entries hold, the address carries exactly the page and the six fields.
@@ -333,14 +325,13 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, value);
         QFETCH(QString, expected);
-        ReferralRequest& request = CurrentReferral();
-        request = {"Ann", "a@b.c", "Hi", "Bob", "b@c.d"};
+        ReferralRequest request = {"Ann", "a@b.c", "Hi", "Bob", "b@c.d"};
         QString* entries[] = {&request.name, &request.email, &request.message, &request.friendName,
                               &request.friendEmail};
         *entries[entry] = value;
-        QVERIFY(!submitReferral());
-        QCOMPARE(p.messageTexts(), QStringList{expected});
-        QVERIFY(p.openedAddresses.isEmpty());
+        QVERIFY(!submitReferral(m_platform, request));
+        QCOMPARE(m_platform.messageTexts(), QStringList{expected});
+        QVERIFY(m_platform.openedAddresses.isEmpty());
     }
 
     void closingEndsTheProgram_data() {
@@ -352,23 +343,22 @@ private slots:
     void closingEndsTheProgram() {
         QFETCH(bool, byButton);
         open();
-        QPointer<ExitWindow> window = w;
+        QPointer<ExitWindow> window = m_window;
         if (byButton)
-            QTest::mouseClick(w->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+            QTest::mouseClick(m_window->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         else
-            w->close();
-        QCOMPARE(p.quits, 1);
-        QVERIFY(Program::instance().ended());
+            m_window->close();
+        QCOMPARE(m_platform.quits, 1);
+        QVERIFY(program().ended());
         QTRY_VERIFY(window.isNull());
     }
 
 private:
     void open() {
-        w = new ExitWindow;
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTRY_COMPARE(QApplication::activeWindow(), w.data());
+        program().showExitWindow();
+        m_window = program().exitWindow();
+        QVERIFY(m_window);
+        QVERIFY(activate(m_window));
     }
 
     static QString text(QWidget* edit) {
@@ -384,15 +374,13 @@ private:
             static_cast<QPlainTextEdit*>(edit)->setPlainText(value);
     }
 
-    RecordingPlatform& p;
-    QPointer<ExitWindow> w;
+    QPointer<ExitWindow> m_window;
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RecordingPlatform p;
-    setPlatform(&p);
-    ExitWindowTest test(p);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ExitWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,10 +1,12 @@
 // A small program that the fault tests start, kill and watch. Modes:
-//   save-loop PATH        saves the two readings of FaultReadings() over PATH, one after the
+//   save-loop PATH        saves the two readings of faultReadings() over PATH, one after the
 //                         other, forever; prints "ready" after the first save
-//   instance [--hold]     asks the real platform whether another copy runs; prints "another" or
-//                         "first", and with --hold keeps running as the first copy
-//   start                 the program's real start on the real platform, except that a question
-//                         is answered by $FAULT_ANSWER ("yes" or no) and printed, and an address to
+//   instance [--hold]     asks the real platform, under the program's identity, whether another
+//                         copy runs; prints "another" or "first", and with --hold keeps running
+//                         as the first copy
+//   start                 the program's real start on the real platform under the program's
+//                         identity, as app/main.cpp starts it, except that a question is
+//                         answered by $FAULT_ANSWER ("yes" or no) and printed, and an address to
 //                         open is printed; prints "started" when the input window is up
 //   clipboard-owner TEXT  puts TEXT on the clipboard and keeps running as its owner
 #include "FaultSupport.h"
@@ -23,7 +25,7 @@ using namespace quenlow;
 
 namespace {
 
-void Say(const char* line) {
+void say(const char* line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
 }
@@ -46,13 +48,13 @@ public:
     }
 };
 
-int SaveLoop(const QString& path) {
-    const std::array<Reading, 2> readings = FaultReadings();
+int saveLoop(const QString& path) {
+    const std::array<Reading, 2> readings = faultReadings();
     for (long i = 0;; ++i) {
         if (!writeSavedReading(path, readings[(i + 1) % 2]))
             return 2;
         if (i == 0)
-            Say("ready");
+            say("ready");
     }
 }
 
@@ -61,12 +63,13 @@ int SaveLoop(const QString& path) {
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("save-loop") && argc == 3)
-        return SaveLoop(QString::fromLocal8Bit(argv[2]));
+        return saveLoop(QString::fromLocal8Bit(argv[2]));
     if (mode == QLatin1String("instance")) {
+        setApplicationIdentity();
         QCoreApplication app(argc, argv);
         QtPlatform platform;
         const bool another = platform.anotherCopyRunning();
-        Say(another ? "another" : "first");
+        say(another ? "another" : "first");
         if (!another && argc > 2 && QByteArray(argv[2]) == "--hold") {
             for (;;)
                 pause();
@@ -74,22 +77,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == QLatin1String("start")) {
+        setApplicationIdentity();
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         AnsweringPlatform platform;
-        setPlatform(&platform);
-        if (!Program::instance().StartProgram())
+        Program program(platform);
+        if (!program.start())
             return 3;
-        if (!Program::instance().inputWindow() || !Program::instance().inputWindow()->isVisible())
+        if (!program.inputWindow() || !program.inputWindow()->isVisible())
             return 4;
-        Say("started");
-        Program::instance().Reset();
+        say("started");
         return 0;
     }
     if (mode == QLatin1String("clipboard-owner") && argc == 3) {
         QApplication app(argc, argv);
         QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(argv[2]));
-        Say("owned");
+        say("owned");
         return QApplication::exec();
     }
     std::fprintf(stderr, "unknown mode\n");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Program.h"
 #include "Reading.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
@@ -13,9 +15,10 @@
 
 namespace quenlow {
 
+
 // The two readings that the save loop writes in turn: long names, so that a save takes long
 // enough for kills to land inside it.
-inline std::array<Reading, 2> FaultReadings() {
+inline std::array<Reading, 2> faultReadings() {
     std::array<Reading, 2> readings;
     readings[0].person1 = {std::string(30000, 'A'), "1", "August", "1990"};
     readings[0].person2 = {std::string(30000, 'B'), "2", "April", "1985"};
@@ -25,7 +28,7 @@ inline std::array<Reading, 2> FaultReadings() {
 }
 
 // Waits for the helper's next line of output; "" when none comes.
-inline QString NextLine(QProcess& process, int timeoutMs = 30000) {
+inline QString nextLine(QProcess& process, int timeoutMs = 30000) {
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(timeoutMs))
             return {};
@@ -36,7 +39,7 @@ inline QString NextLine(QProcess& process, int timeoutMs = 30000) {
 // Gives the process (called first in main(), before any thread starts) mounts of its own, so
 // that the small file systems a test mounts vanish with it. False where mounting is not
 // permitted.
-inline bool EnterPrivateMountNamespace() {
+inline bool enterPrivateMountNamespace() {
     return unshare(CLONE_NEWNS) == 0 &&
            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
@@ -48,8 +51,8 @@ public:
     TmpfsMount(const TmpfsMount&) = delete;
     TmpfsMount& operator=(const TmpfsMount&) = delete;
     ~TmpfsMount() {
-        if (!path_.isEmpty())
-            umount2(path_.toLocal8Bit().constData(), MNT_DETACH);
+        if (!m_path.isEmpty())
+            umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
     }
 
     // False where mounting is not permitted.
@@ -57,16 +60,16 @@ public:
         const QByteArray options = "size=" + QByteArray::number(kib) + "k";
         if (::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) != 0)
             return false;
-        path_ = path;
+        m_path = path;
         return true;
     }
     bool makeReadOnly() {
-        return ::mount("none", path_.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+        return ::mount("none", m_path.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
                        nullptr) == 0;
     }
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 } // namespace quenlow

@@ -2,7 +2,7 @@
 // set before the application starts), so each picture must be its 400 by 400 version, drawn
 // pixel for pixel in the window's unchanged 200 by 200 place.
 #include "Calendar.h"
-#include "Program.h"
+#include "Reading.h"
 #include "RecordingPlatform.h"
 #include "ResultWindow.h"
 #include "WindowStyle.h"
@@ -12,18 +12,17 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <memory>
+
 using namespace quenlow;
 
 class HighDensityTest : public QObject {
     Q_OBJECT
 
-    RecordingPlatform platform_;
+    RecordingPlatform m_platform;
 
 private slots:
-    void initTestCase() {
-        setPlatform(&platform_);
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    }
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void picturesAreTheirDoubleSizeVersions() {
         for (int number = 1; number <= 12; ++number) {
@@ -41,11 +40,14 @@ private slots:
     }
 
     void resultWindowShowsThemCrispInItsLayout() {
-        Program& program = Program::instance();
-        program.EnsureResultWindow();
-        program.ShowSignProfile(1, SignTable[4], 5);
-        program.ShowResultWindow();
-        ResultWindow* result = program.resultWindow();
+        // The user is a Leo: picture 5 on the user's profile page.
+        Reading reading;
+        reading.sign1 = "Leo";
+        QVERIFY(applySignProfile(reading, 1, reading.sign1));
+        const auto window = std::make_unique<ResultWindow>(m_platform);
+        ResultWindow* result = window.get();
+        result->showReading(reading);
+        result->show();
         QVERIFY(QTest::qWaitForWindowExposed(result));
         QCOMPARE(result->size(), QSize(780, 650));
         result->findChild<QTabBar*>(QStringLiteral("Tabs"))->setCurrentIndex(1);
@@ -64,7 +66,6 @@ private slots:
         QVERIFY(result->rect().contains(place));
         auto* name = result->findChild<QLabel*>(QStringLiteral("lblSunSign_0"));
         QVERIFY(name->mapTo(result, QPoint(0, 0)).y() < place.top());
-        program.Reset();
     }
 };
 

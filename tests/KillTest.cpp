@@ -19,17 +19,17 @@ using namespace quenlow;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-SavedEntries EntriesOf(const Reading& r) {
+SavedEntries entriesOf(const Reading& r) {
     return {r.person1.name, r.person1.month, r.person1.day, r.person1.year,
             r.person2.name, r.person2.month, r.person2.day, r.person2.year};
 }
 
-void Kill(QProcess& process) {
+void killProcess(QProcess& process) {
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     process.waitForFinished();
 }
@@ -39,28 +39,28 @@ void Kill(QProcess& process) {
 class KillTest : public QObject {
     Q_OBJECT
 
-    const quint32 seed_ = QRandomGenerator::global()->generate();
-    QRandomGenerator random_{seed_};
+    const quint32 m_seed = QRandomGenerator::global()->generate();
+    QRandomGenerator m_random{m_seed};
 
     // A helper in instance mode: what the real platform answers on its start.
     QString startCopy(const QProcessEnvironment& env, QProcess& process, bool hold) {
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(FAULT_HELPER),
                       hold ? QStringList{"instance", "--hold"} : QStringList{"instance"});
-        const QString answer = NextLine(process);
+        const QString answer = nextLine(process);
         if (!hold)
             process.waitForFinished();
         return answer;
     }
 
 private slots:
-    void initTestCase() { qInfo("random seed %u", seed_); }
+    void initTestCase() { qInfo("random seed %u", m_seed); }
 
     void aSaveKilledAtAnyMomentLeavesTheOldOrTheNewReadingWhole() {
         const int kills = 200;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("reading.qnl"));
-        const std::array<Reading, 2> readings = FaultReadings();
+        const std::array<Reading, 2> readings = faultReadings();
         const std::array<QByteArray, 2> whole = {
             QByteArray::fromStdString(encodeSavedReading(readings[0])),
             QByteArray::fromStdString(encodeSavedReading(readings[1]))};
@@ -70,18 +70,18 @@ private slots:
         for (int i = 0; i < kills; ++i) {
             QProcess saver;
             saver.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("save-loop"), path});
-            QCOMPARE(NextLine(saver), QStringLiteral("ready"));
-            std::this_thread::sleep_for(std::chrono::microseconds(random_.bounded(5000)));
-            Kill(saver);
+            QCOMPARE(nextLine(saver), QStringLiteral("ready"));
+            std::this_thread::sleep_for(std::chrono::microseconds(m_random.bounded(5000)));
+            killProcess(saver);
             QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
-            const QByteArray bytes = ReadAll(path);
+            const QByteArray bytes = readFile(path);
             const int which = bytes == whole[0] ? 0 : bytes == whole[1] ? 1 : -1;
             QVERIFY2(which >= 0, qPrintable(QStringLiteral("kill %1 left %2 bytes: %3...")
                                                 .arg(i)
                                                 .arg(bytes.size())
                                                 .arg(QString::fromLatin1(bytes.left(16)))));
-            QCOMPARE(readSavedReading(path), EntriesOf(readings[which]));
+            QCOMPARE(readSavedReading(path), entriesOf(readings[which]));
             ++found[which];
         }
         qInfo("%d kills while saving: the file held the first reading %d times, the second %d "
@@ -106,13 +106,13 @@ private slots:
         QCOMPARE(startCopy(env, first, true), QStringLiteral("first"));
         QProcess second;
         QCOMPARE(startCopy(env, second, false), QStringLiteral("another"));
-        Kill(first);
-        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files), QStringList{"fault_helper-_42.lock"});
+        killProcess(first);
+        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files), QStringList{"quenlow-_42.lock"});
         QProcess next;
         QCOMPARE(startCopy(env, next, false), QStringLiteral("first"));
 
         // A copy killed between creating its lock file and writing into it leaves it empty.
-        const QString lockPath = runtime.filePath(QStringLiteral("fault_helper-_42.lock"));
+        const QString lockPath = runtime.filePath(QStringLiteral("quenlow-_42.lock"));
         QFile empty(lockPath);
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
@@ -126,8 +126,8 @@ private slots:
             victim.setProcessEnvironment(env);
             victim.start(QStringLiteral(FAULT_HELPER), {"instance", "--hold"});
             QVERIFY(victim.waitForStarted());
-            std::this_thread::sleep_for(std::chrono::microseconds(random_.bounded(60000)));
-            Kill(victim);
+            std::this_thread::sleep_for(std::chrono::microseconds(m_random.bounded(60000)));
+            killProcess(victim);
             QProcess probe;
             QCOMPARE(startCopy(env, probe, false), QStringLiteral("first"));
         }

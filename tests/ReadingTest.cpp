@@ -4,63 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <variant>
 
 using namespace quenlow;
 
 namespace {
 
-// Records every call the reading request makes of the windows, in order.
-class RecordingDisplay : public ReadingDisplay {
-public:
-    std::vector<std::string> calls;
-
-    MessageAnswer ShowMessage(std::string_view text, MessageIcon icon,
-                              MessageButtons buttons) override {
-        calls.push_back("message:" + std::string(text) +
-                        (icon == MessageIcon::Error ? ":error" : ":information") +
-                        (buttons == MessageButtons::Ok ? ":ok" : ":yesno"));
-        return MessageAnswer::Ok;
-    }
-    void FocusUserName() override { calls.push_back("focus:user"); }
-    void FocusCompanionName() override { calls.push_back("focus:companion"); }
-    void EnsureResultWindow() override { calls.push_back("ensure"); }
-    void ShowSignProfile(int person, const SignProfile& profile, int picture) override {
-        calls.push_back("profile:" + std::to_string(person) + ":" + std::string(profile.SignName) +
-                        ":" + std::to_string(picture));
-    }
-    void ShowPairReading(std::string_view title, std::string_view) override {
-        calls.push_back("pair:" + std::string(title));
-    }
-    void ShowResultWindow() override { calls.push_back("show"); }
-    void CloseInputWindow() override { calls.push_back("close"); }
-};
-
-PersonEntry Person(std::string name, std::string month, std::string day,
-                   std::string year = "1990") {
+PersonEntry entry(std::string name, std::string month, std::string day, std::string year = "1990") {
     return {std::move(name), std::move(day), std::move(month), std::move(year)};
 }
 
-class ReadingRequest : public ::testing::Test {
-protected:
-    void SetUp() override { CurrentReading() = Reading{}; }
-    RecordingDisplay display;
-};
+// The reading of a request that must give one; an empty reading (and a failure) otherwise.
+Reading readingOf(const ReadingOutcome& outcome) {
+    if (const auto* reading = std::get_if<Reading>(&outcome))
+        return *reading;
+    ADD_FAILURE() << "refused: " << std::get<Refusal>(outcome).message;
+    return {};
+}
+
+// The picture number that a profile's sign is shown with.
+int pictureOf(const SignProfile& profile) {
+    const auto row = findSignRow(profile.SignName);
+    return row ? pictureNumber(*row) : 0;
+}
 
 } // namespace
 
-TEST_F(ReadingRequest, SuccessfulRequestCallsTheWindowsInOrder) {
-    requestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
-    const std::vector<std::string> expected = {
-        "ensure", "profile:1:Leo:5",    "ensure", "profile:2:Aries:1",
-        "ensure", "pair:Leo and Aries", "show",   "close"};
-    EXPECT_EQ(display.calls, expected);
-
-    const Reading& r = CurrentReading();
-    EXPECT_EQ(r.person1, Person("Ann", "August", "1"));
-    EXPECT_EQ(r.person2, Person("Bob", "April", "2"));
+TEST(ReadingRequest, SuccessfulRequestGivesTheReading) {
+    const Reading r =
+        readingOf(requestReading(entry("Ann", "August", "1"), entry("Bob", "April", "2")));
+    EXPECT_EQ(r.person1, entry("Ann", "August", "1"));
+    EXPECT_EQ(r.person2, entry("Bob", "April", "2"));
     EXPECT_EQ(r.sign1, "Leo");
     EXPECT_EQ(r.sign2, "Aries");
+    EXPECT_EQ(r.profile1.SignName, "Leo");
+    EXPECT_EQ(pictureOf(r.profile1), 5);
+    EXPECT_EQ(pictureOf(r.profile2), 1);
     EXPECT_EQ(r.profile1.LuckyNumber, "8 && 9");
     EXPECT_EQ(r.profile1.Compatibility, "Aries && Sagittarius");
     EXPECT_EQ(r.profile2.SignName, "Aries");
@@ -68,42 +47,47 @@ TEST_F(ReadingRequest, SuccessfulRequestCallsTheWindowsInOrder) {
     EXPECT_EQ(r.pair.Text, PairTable[4].Text);
 }
 
-TEST_F(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
+TEST(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
     struct Case {
         const char* user;
         const char* companion;
-        const char* expectedMessage;
-        const char* expectedFocus;
+        std::string_view expectedMessage;
+        Person expectedFocus;
     };
     const Case cases[] = {
-        {"", "", "message:Please enter your name:error:ok", "focus:user"},
-        {"", "Bob", "message:Please enter your name:error:ok", "focus:user"},
-        {"Ann", "", "message:Please enter your companion's name:error:ok", "focus:companion"},
+        {"", "", "Please enter your name", Person::User},
+        {"", "Bob", "Please enter your name", Person::User},
+        {"Ann", "", "Please enter your companion's name", Person::Companion},
     };
-    requestReading(Person("Old", "March", "5"), Person("Reading", "May", "9"), display);
-    const Reading before = CurrentReading();
+    const Reading before =
+        readingOf(requestReading(entry("Old", "March", "5"), entry("Reading", "May", "9")));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + "/" + c.companion);
-        display.calls.clear();
-        requestReading(Person(c.user, "July", "30"), Person(c.companion, "June", "1"), display);
-        const std::vector<std::string> expected = {c.expectedMessage, c.expectedFocus};
-        EXPECT_EQ(display.calls, expected);
-        EXPECT_EQ(CurrentReading(), before);
+        Reading previous = before;
+        const ReadingOutcome outcome =
+            requestReading(entry(c.user, "July", "30"), entry(c.companion, "June", "1"), previous);
+        const auto* refusal = std::get_if<Refusal>(&outcome);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->message, c.expectedMessage);
+        EXPECT_EQ(refusal->icon, MessageIcon::Error);
+        EXPECT_EQ(refusal->focus, c.expectedFocus);
+        EXPECT_EQ(previous, before);
     }
 }
 
-TEST_F(ReadingRequest, BlankNameImpossibleDateAndYearPlayNoPart) {
-    requestReading(Person(" ", "February", "31", "1900"), Person(" ", "January", "1", "2050"),
-                   display);
-    EXPECT_EQ(CurrentReading().person1.name, " ");
-    EXPECT_EQ(CurrentReading().pair.Title, "Pisces and Capricorn");
-    EXPECT_EQ(CurrentReading().pair.Text, PairTable[74].Text);
+TEST(ReadingRequest, BlankNameImpossibleDateAndYearPlayNoPart) {
+    const Reading r = readingOf(
+        requestReading(entry(" ", "February", "31", "1900"), entry(" ", "January", "1", "2050")));
+    EXPECT_EQ(r.person1.name, " ");
+    EXPECT_EQ(r.pair.Title, "Pisces and Capricorn");
+    EXPECT_EQ(r.pair.Text, PairTable[74].Text);
 }
 
-TEST_F(ReadingRequest, SameSignForBoth) {
-    requestReading(Person("A", "July", "25"), Person("A", "August", "20"), display);
-    EXPECT_EQ(CurrentReading().pair.Title, "Leo and Leo");
-    EXPECT_EQ(CurrentReading().profile1, CurrentReading().profile2);
+TEST(ReadingRequest, SameSignForBoth) {
+    const Reading r =
+        readingOf(requestReading(entry("A", "July", "25"), entry("A", "August", "20")));
+    EXPECT_EQ(r.pair.Title, "Leo and Leo");
+    EXPECT_EQ(r.profile1, r.profile2);
 }
 
 TEST(SignTableTest, RowsAndLookup) {
@@ -139,16 +123,32 @@ TEST(SignTableTest, CompatibilityNamesTheOtherSignsOfTheElement) {
     }
 }
 
-TEST_F(ReadingRequest, LookupsThatMissChangeNothing) {
-    requestReading(Person("Ann", "August", "1"), Person("Bob", "April", "2"), display);
-    const Reading before = CurrentReading();
-    display.calls.clear();
+TEST(ReadingRequest, LookupsThatMissChangeNothing) {
+    const Reading before =
+        readingOf(requestReading(entry("Ann", "August", "1"), entry("Bob", "April", "2")));
+    Reading reading = before;
     for (const char* name : {"", "leo", " Leo"})
-        applySignProfile(1, name, display);
-    applyPairReading("", "Leo", display);
-    applyPairReading("leo", "Aries", display);
-    EXPECT_TRUE(display.calls.empty());
-    EXPECT_EQ(CurrentReading(), before);
+        EXPECT_FALSE(applySignProfile(reading, 1, name)) << '"' << name << '"';
+    for (const int person : {0, 3})
+        EXPECT_FALSE(applySignProfile(reading, person, "Virgo")) << person;
+    EXPECT_FALSE(applyPairReading(reading, "", "Leo"));
+    EXPECT_FALSE(applyPairReading(reading, "leo", "Aries"));
+    EXPECT_EQ(reading, before);
+
+    // A hit changes only that person's profile.
+    EXPECT_TRUE(applySignProfile(reading, 2, "Virgo"));
+    EXPECT_EQ(reading.profile2, SignTable[5]);
+    EXPECT_EQ(reading.profile1, before.profile1);
+
+    // A month that names no month gives no sign: that person's profile and the pair stay as
+    // the previous reading had them, the other person's follow the new entries.
+    const Reading next =
+        readingOf(requestReading(entry("Cy", "Smarch", "1"), entry("Di", "May", "1"), before));
+    EXPECT_EQ(next.person1, entry("Cy", "Smarch", "1"));
+    EXPECT_EQ(next.sign1, "");
+    EXPECT_EQ(next.profile1, before.profile1);
+    EXPECT_EQ(next.profile2.SignName, "Taurus");
+    EXPECT_EQ(next.pair, before.pair);
 }
 
 TEST(PairTableTest, RowsAreNamedInOrderAndEveryOrderedPairFindsOneRow) {
@@ -177,13 +177,14 @@ TEST(PairTableTest, RowsAreNamedInOrderAndEveryOrderedPairFindsOneRow) {
     EXPECT_EQ(findPairRow("Pisces", "Pisces"), 77);
 }
 
-TEST_F(ReadingRequest, PairTitleFollowsPersonOrder) {
-    applyPairReading("Capricorn", "Sagittarius", display);
-    EXPECT_EQ(CurrentReading().pair.Title, "Capricorn and Sagittarius");
-    EXPECT_EQ(CurrentReading().pair.Text, PairTable[69].Text);
-    applyPairReading("Aries", "Leo", display);
-    const std::string text = CurrentReading().pair.Text;
-    applyPairReading("Leo", "Aries", display);
-    EXPECT_EQ(CurrentReading().pair.Title, "Leo and Aries");
-    EXPECT_EQ(CurrentReading().pair.Text, text);
+TEST(ReadingRequest, PairTitleFollowsPersonOrder) {
+    Reading reading;
+    ASSERT_TRUE(applyPairReading(reading, "Capricorn", "Sagittarius"));
+    EXPECT_EQ(reading.pair.Title, "Capricorn and Sagittarius");
+    EXPECT_EQ(reading.pair.Text, PairTable[69].Text);
+    ASSERT_TRUE(applyPairReading(reading, "Aries", "Leo"));
+    const std::string text = reading.pair.Text;
+    ASSERT_TRUE(applyPairReading(reading, "Leo", "Aries"));
+    EXPECT_EQ(reading.pair.Title, "Leo and Aries");
+    EXPECT_EQ(reading.pair.Text, text);
 }

@@ -3,10 +3,9 @@
 // size limit. The save stays silent, an existing reading keeps its bytes, no stray file is left,
 // and nothing of the reading is lost: the window stays usable and saves it whole elsewhere.
 #include "FaultSupport.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"
-#include "RecordingPlatform.h"
 #include "ReportWindow.h"
 #include "ResultWindow.h"
 #include "SavedReading.h"
@@ -30,7 +29,7 @@ namespace {
 bool mountsAllowed = false;
 
 // Fills the file system that holds folder until a write fails.
-bool FillUp(const QString& folder) {
+bool fillUp(const QString& folder) {
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -45,37 +44,23 @@ const QByteArray OldReading = "Dqq\r\nMxqh\r\n4\r\n4<<3\r\nEre\r\nMxo|\r\n5\r\n4
 
 } // namespace
 
-class SaveFaultTest : public QObject {
+class SaveFaultTest : public GuiTestBase {
     Q_OBJECT
 
-    RecordingPlatform platform_;
-
-    ReportWindow* openReport() {
-        Program::instance().StartProgram();
-        InputWindow* input = Program::instance().inputWindow();
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
-        QTest::keyClicks(Find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
-        QTest::mouseClick(Find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
-        ResultWindow* result = Program::instance().resultWindow();
-        if (!result)
-            return nullptr;
-        QTest::mouseClick(Find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<ReportWindow*>(w); report && report->isVisible())
-                return report;
-        }
-        return nullptr;
+    // The report of a reading of Ann and Bob.
+    ReportWindow* openReadingReport() {
+        InputWindow* input = start();
+        QTest::keyClicks(find<QLineEdit>(input, "txtName"), QStringLiteral("Ann"));
+        QTest::keyClicks(find<QLineEdit>(input, "txtName2"), QStringLiteral("Bob"));
+        return openReport(proceed(input));
     }
 
     void save(ReportWindow* report, const QString& path) {
-        platform_.saveFileAnswers = {path};
-        QTest::mouseClick(Find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        m_platform.saveFileAnswers = {path};
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     }
 
 private slots:
-    void init() { ResetProgram(platform_); }
-    void cleanup() { CloseProgram(); }
-
     void aSaveTheDiskRefusesLosesNothing_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("overExisting");
@@ -103,11 +88,11 @@ private slots:
         if (fault != QLatin1String("size limit") && fault != QLatin1String("no write permission"))
             QVERIFY(disk.mount(folder, 64));
         if (overExisting)
-            QVERIFY(WriteAll(path, OldReading));
+            QVERIFY(writeAll(path, OldReading));
         if (fault == QLatin1String("read-only"))
             QVERIFY(disk.makeReadOnly());
         if (fault == QLatin1String("full"))
-            QVERIFY(FillUp(folder));
+            QVERIFY(fillUp(folder));
         if (fault == QLatin1String("no write permission")) {
             if (geteuid() == 0)
                 QSKIP("permissions do not stop root, and mounting is not permitted here");
@@ -115,7 +100,7 @@ private slots:
         }
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-        ReportWindow* report = openReport();
+        ReportWindow* report = openReadingReport();
         QVERIFY(report);
         rlimit saved{};
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -130,24 +115,25 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
-        QCOMPARE(platform_.messageTexts(), QStringList{});
+        QCOMPARE(m_platform.messageTexts(), QStringList{});
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
         if (overExisting)
-            QCOMPARE(ReadAll(path), OldReading);
+            QCOMPARE(readAll(path), OldReading);
 
         // Nothing lost: the window still saves the whole reading where the disk allows it.
         QVERIFY(report->isVisible());
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.qnl"));
         save(report, elsewhere);
-        QCOMPARE(ReadAll(elsewhere).toStdString(), encodeSavedReading(CurrentReading()));
-        QVERIFY(CurrentReading().person1.name == "Ann" && CurrentReading().person2.name == "Bob");
+        QCOMPARE(readAll(elsewhere).toStdString(), encodeSavedReading(program().reading()));
+        QVERIFY(program().reading().person1.name == "Ann" &&
+                program().reading().person2.name == "Bob");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
     }
 };
 
 int main(int argc, char** argv) {
-    mountsAllowed = EnterPrivateMountNamespace();
+    mountsAllowed = enterPrivateMountNamespace();
     QApplication app(argc, argv);
     SaveFaultTest test;
     return QTest::qExec(&test, argc, argv);

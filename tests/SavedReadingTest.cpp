@@ -112,9 +112,9 @@ TEST(Shift, ConvertsBetweenUtf8AndWindows1252) {
         EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
         EXPECT_EQ(fromCodePage(c.codePage), c.utf8) << c.utf8;
     }
-    const std::vector<Case> toCodePage = {
+    const std::vector<Case> lossy = {
         {"中", "?"}, {"a😀b", "a?b"}, {"\xC2\x81", "?"}, {"\xFF", "?"}};
-    for (const Case& c : toCodePage)
+    for (const Case& c : lossy)
         EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
     // Codes the code page leaves unassigned pass through as the same code point.
     EXPECT_EQ(fromCodePage(Bytes({0x81, 0x9D})), "\xC2\x81\xC2\x9D");

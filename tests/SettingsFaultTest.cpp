@@ -3,7 +3,7 @@
 // reminder goes on without a question (except where a noted date asks for one) and the start
 // goes on to the input window.
 #include "FaultSupport.h"
-#include "GuiTestSupport.h"
+#include "GuiTestBase.h"
 #include "Shift.h"
 #include "UpdateReminder.h"
 
@@ -22,19 +22,14 @@ namespace {
 bool mountsAllowed = false;
 
 // The key and value as the store holds them: "Duration" and the date text, each shifted.
-QString Shifted(const QString& text) {
+QString shifted(const QString& text) {
     return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 
-void WriteNotedDate(const QString& iniPath, const QDate& date) {
+void writeNotedDate(const QString& iniPath, const QDate& date) {
     QSettings settings(iniPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Settings/") + Shifted(QStringLiteral("Duration")),
-                      Shifted(reminderDateText(date)));
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    settings.setValue(QStringLiteral("Settings/") + shifted(QStringLiteral("Duration")),
+                      shifted(reminderDateText(date)));
 }
 
 } // namespace
@@ -61,8 +56,9 @@ private slots:
         QFETCH(bool, asked);
         QTemporaryDir home;
         const QString config = home.filePath(QStringLiteral("config"));
-        const QString folder = config + QStringLiteral("/fault_helper");
-        const QString ini = folder + QStringLiteral("/fault_helper.ini");
+        // The store of the program's identity (organisation and application "quenlow").
+        const QString folder = config + QStringLiteral("/quenlow");
+        const QString ini = folder + QStringLiteral("/quenlow.ini");
         QByteArray before;
         TmpfsMount store;
 
@@ -73,12 +69,12 @@ private slots:
             QVERIFY(store.mount(config, 64));
             QVERIFY(QDir().mkpath(folder));
             if (fault.endsWith(QLatin1String("old date")))
-                WriteNotedDate(ini, QDate::currentDate().addDays(-30));
+                writeNotedDate(ini, QDate::currentDate().addDays(-30));
             QVERIFY(store.makeReadOnly());
         } else if (fault == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(ini));
         } else if (fault == QLatin1String("file in the way")) {
-            QVERIFY(WriteFile(config, "not a folder"));
+            QVERIFY(writeAll(config, "not a folder"));
         } else {
             QVERIFY(QDir().mkpath(folder));
             QByteArray bytes;
@@ -87,10 +83,10 @@ private slots:
                 for (int i = 0; i < 4096; ++i)
                     bytes.append(static_cast<char>(random.bounded(256)));
             } else {
-                bytes = "[Settings]\n" + Shifted(QStringLiteral("Duration")).toLatin1() + "=" +
-                        Shifted(QStringLiteral("sometime in spring")).toLatin1() + "\n";
+                bytes = "[Settings]\n" + shifted(QStringLiteral("Duration")).toLatin1() + "=" +
+                        shifted(QStringLiteral("sometime in spring")).toLatin1() + "\n";
             }
-            QVERIFY(WriteFile(ini, bytes));
+            QVERIFY(writeAll(ini, bytes));
             before = bytes;
         }
 
@@ -119,14 +115,14 @@ private slots:
         QCOMPARE(output, expected);
         // A value that is no date is left as it was: nothing is written over it.
         if (fault == QLatin1String("no date"))
-            QCOMPARE(ReadAll(ini), before);
+            QCOMPARE(readAll(ini), before);
         if (fault == QLatin1String("folder"))
             QVERIFY(QFileInfo(ini).isDir());
     }
 };
 
 int main(int argc, char** argv) {
-    mountsAllowed = EnterPrivateMountNamespace();
+    mountsAllowed = enterPrivateMountNamespace();
     QCoreApplication app(argc, argv);
     SettingsFaultTest test;
     return QTest::qExec(&test, argc, argv);

@@ -19,11 +19,11 @@ const QString DownloadPage =
     QStringLiteral("https://www.quenlow.example/quenlow/ssd.php?page=download-web-page");
 const QDate Noted(2026, 6, 30);
 
-QString Shifted(const QString& text) {
+QString shifted(const QString& text) {
     return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));
 }
 
-QString Unshifted(const QString& text) {
+QString unshifted(const QString& text) {
     return QString::fromStdString(fromCodePage(decodeShift(toCodePage(text.toStdString()))));
 }
 
@@ -31,21 +31,19 @@ QString Unshifted(const QString& text) {
 
 class UpdateReminderTest : public QObject {
     Q_OBJECT
-public:
-    explicit UpdateReminderTest(RecordingPlatform& p) : p(p) {}
 
 private slots:
-    void init() { p = RecordingPlatform(); }
+    void init() { m_platform = RecordingPlatform(); }
 
     void firstStartNotesTodayUnderTheShiftedKey() {
-        p.date = Noted;
-        runUpdateReminder();
-        QVERIFY(p.messages.isEmpty());
-        QVERIFY(p.openedAddresses.isEmpty());
-        QCOMPARE(p.settings.keys(), QStringList{StoreKey});
-        const QString value = p.settings.value(StoreKey);
+        m_platform.date = Noted;
+        runUpdateReminder(m_platform);
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_platform.openedAddresses.isEmpty());
+        QCOMPARE(m_platform.settings.keys(), QStringList{StoreKey});
+        const QString value = m_platform.settings.value(StoreKey);
         QVERIFY(!value.contains("2026"));
-        QVERIFY(Unshifted(value).contains("2026"));
+        QVERIFY(unshifted(value).contains("2026"));
     }
 
     // The date noted on a first start, then a start on another day; d is the noted date minus
@@ -66,70 +64,68 @@ private slots:
         QFETCH(bool, asked);
         for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
             init();
-            p.date = Noted;
-            runUpdateReminder();
-            const QString noted = p.settings.value(StoreKey);
+            m_platform.date = Noted;
+            runUpdateReminder(m_platform);
+            const QString noted = m_platform.settings.value(StoreKey);
 
-            p.date = Noted.addDays(-d);
-            p.answers = {answer};
-            runUpdateReminder();
+            m_platform.date = Noted.addDays(-d);
+            m_platform.answers = {answer};
+            runUpdateReminder(m_platform);
             if (!asked) {
-                QVERIFY(p.messages.isEmpty());
-                QCOMPARE(p.settings.value(StoreKey), noted);
-                QVERIFY(p.openedAddresses.isEmpty());
+                QVERIFY(m_platform.messages.isEmpty());
+                QCOMPARE(m_platform.settings.value(StoreKey), noted);
+                QVERIFY(m_platform.openedAddresses.isEmpty());
                 continue;
             }
-            QCOMPARE(p.messages.size(), 1);
-            QCOMPARE(p.messages[0].text, Question);
-            QCOMPARE(p.messages[0].icon, MessageIcon::Information);
-            QCOMPARE(p.messages[0].buttons, MessageButtons::YesNo);
-            QCOMPARE(p.openedAddresses,
+            QCOMPARE(m_platform.messages.size(), 1);
+            QCOMPARE(m_platform.messages[0].text, Question);
+            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
+            QCOMPARE(m_platform.messages[0].buttons, MessageButtons::YesNo);
+            QCOMPARE(m_platform.openedAddresses,
                      answer == MessageAnswer::Yes ? QStringList{DownloadPage} : QStringList{});
 
             // Today is noted now: the same day asks nothing, 15 days later asks again.
-            runUpdateReminder();
-            QCOMPARE(p.messages.size(), 1);
-            p.date = p.date.addDays(15);
-            runUpdateReminder();
-            QCOMPARE(p.messages.size(), 2);
+            runUpdateReminder(m_platform);
+            QCOMPARE(m_platform.messages.size(), 1);
+            m_platform.date = m_platform.date.addDays(15);
+            runUpdateReminder(m_platform);
+            QCOMPARE(m_platform.messages.size(), 2);
         }
     }
 
     void unreadableDateStopsSilently() {
-        p.settings.insert(StoreKey, Shifted("sometime in spring"));
-        runUpdateReminder();
-        QVERIFY(p.messages.isEmpty());
-        QCOMPARE(p.settings.value(StoreKey), Shifted("sometime in spring"));
+        m_platform.settings.insert(StoreKey, shifted("sometime in spring"));
+        runUpdateReminder(m_platform);
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(m_platform.settings.value(StoreKey), shifted("sometime in spring"));
     }
 
     void refusedWriteEndsTheReminder() {
-        p.settingsWritable = false;
-        runUpdateReminder();
-        QVERIFY(p.messages.isEmpty());
-        QVERIFY(p.settings.isEmpty());
+        m_platform.settingsWritable = false;
+        runUpdateReminder(m_platform);
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_platform.settings.isEmpty());
 
-        p.settingsWritable = true;
-        p.date = Noted;
-        runUpdateReminder();
-        const QString noted = p.settings.value(StoreKey);
-        p.settingsWritable = false;
-        p.date = Noted.addDays(15);
-        p.answers = {MessageAnswer::Yes};
-        runUpdateReminder();
-        QCOMPARE(p.messageTexts(), QStringList{Question});
-        QVERIFY(p.openedAddresses.isEmpty());
-        QCOMPARE(p.settings.value(StoreKey), noted);
+        m_platform.settingsWritable = true;
+        m_platform.date = Noted;
+        runUpdateReminder(m_platform);
+        const QString noted = m_platform.settings.value(StoreKey);
+        m_platform.settingsWritable = false;
+        m_platform.date = Noted.addDays(15);
+        m_platform.answers = {MessageAnswer::Yes};
+        runUpdateReminder(m_platform);
+        QCOMPARE(m_platform.messageTexts(), QStringList{Question});
+        QVERIFY(m_platform.openedAddresses.isEmpty());
+        QCOMPARE(m_platform.settings.value(StoreKey), noted);
     }
 
 private:
-    RecordingPlatform& p;
+    RecordingPlatform m_platform;
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RecordingPlatform p;
-    setPlatform(&p);
-    UpdateReminderTest test(p);
+    UpdateReminderTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -42,19 +42,21 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
     RecordingPlatform platform;
     platform.draws = {0.0, 0.3};
-    setPlatform(&platform);
-    Program& program = Program::instance();
-    program.StartProgram();
+    Program program(platform);
+    program.start();
 
     InputWindow* input = program.inputWindow();
     input->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann Lee"));
-    input->findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentText(QStringLiteral("August"));
+    input->findChild<QComboBox*>(QStringLiteral("cboMonth"))
+        ->setCurrentText(QStringLiteral("August"));
     input->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentText(QStringLiteral("1"));
     input->findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentText(QStringLiteral("1990"));
     input->findChild<QLineEdit*>(QStringLiteral("txtName2"))->setText(QStringLiteral("Bob Stone"));
-    input->findChild<QComboBox*>(QStringLiteral("cboMonth2"))->setCurrentText(QStringLiteral("April"));
+    input->findChild<QComboBox*>(QStringLiteral("cboMonth2"))
+        ->setCurrentText(QStringLiteral("April"));
     input->findChild<QComboBox*>(QStringLiteral("cboDate2"))->setCurrentText(QStringLiteral("2"));
-    input->findChild<QComboBox*>(QStringLiteral("cboYear2"))->setCurrentText(QStringLiteral("1988"));
+    input->findChild<QComboBox*>(QStringLiteral("cboYear2"))
+        ->setCurrentText(QStringLiteral("1988"));
     Save(input, folder, QStringLiteral("input-window"));
     input->findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
 
@@ -79,6 +81,6 @@ int main(int argc, char* argv[]) {
     result->close();
     if (QWidget* exitScreen = TopLevel("frmExit"))
         Save(exitScreen, folder, QStringLiteral("exit-screen"));
-    program.EndProgram();
+    program.endProgram();
     return 0;
 }
