@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "WebPages.h"
+#include "WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -10,6 +11,11 @@ namespace quenlow {
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The menu bar lies on the window's own background, and some styles draw its items in the
+    // button text colour.
+    QPalette palette = menuBar()->palette();
+    setFixedTextColour(palette, QPalette::ButtonText);
+    menuBar()->setPalette(palette);
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const char* name, const QString& caption) {
@@ -33,8 +39,8 @@ void MainWindow::addWebMenus() {
     help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
     addPageAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"), Page::Download);
     help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    connect(addMenuAction(help, "mnuAbout", QStringLiteral("&About Software")),
-            &QAction::triggered, this, &MainWindow::aboutRequested);
+    connect(addMenuAction(help, "mnuAbout", QStringLiteral("&About Software")), &QAction::triggered,
+            this, &MainWindow::aboutRequested);
 
     QAction* donate = bar->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));

@@ -105,6 +105,7 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
     m_area->setFixedHeight(409);
     QPalette palette = m_area->palette();
     palette.setColor(QPalette::Base, QColor(253, 225, 233));
+    setFixedTextColour(palette, QPalette::Text);
     m_area->setPalette(palette);
     QFont base(QStringLiteral("Verdana"));
     base.setPointSizeF(9.75);

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
@@ -28,6 +27,11 @@ void ensureAssets() {
 
 } // namespace
 
+void setFixedTextColour(QPalette& palette, QPalette::ColorRole role) {
+    palette.setColor(role, Qt::black);
+    palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+}
+
 void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background) {
     window->setObjectName(QLatin1String(formName));
@@ -35,6 +39,7 @@ void setUpWindow(QWidget* window, const char* formName, int width, int height,
     window->setFixedSize(width, height);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, background);
+    setFixedTextColour(palette, QPalette::WindowText);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include <string_view>
@@ -14,8 +15,13 @@ namespace quenlow {
 
 inline const QColor PinkBackground{252, 207, 219};
 
+// Text drawn straight on a background of the program's own is black (grey when disabled), not the
+// desktop's text colour: a dark theme's light text would be unreadable there. Controls that draw
+// their own field or face (text boxes, lists, buttons) keep the desktop's matching pair.
+void setFixedTextColour(QPalette& palette, QPalette::ColorRole role);
+
 // Names a top-level window, gives it the program's caption and icon, a fixed size and a
-// background colour, and centres it on the screen.
+// background colour with black text on it, and centres it on the screen.
 void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background);
 
