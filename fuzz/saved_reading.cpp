@@ -1,7 +1,8 @@
-// Any bytes as a saved reading file. The reader gives eight entries of valid UTF-8, each at most
-// 64 KiB of code page bytes; it gives the same entries whatever chunks the bytes arrive in, the
-// same as a plain split of the whole input into lines, and a reading saved from those entries
-// reads back as the same entries.
+// Any bytes as a saved reading file. The reader gives eight entries of valid UTF-8, each from at
+// most 64 KiB of a line; it gives the same entries whatever chunks the bytes arrive in, the same
+// as a plain split of the whole input into lines, and a reading saved from those entries reads
+// back as the same entries. Any bytes as a value: its line holds no line end, the value read
+// back is UTF-8 and a second save keeps it, and valid UTF-8 comes back whole.
 #include "FuzzCheck.h"
 #include "SavedReading.h"
 #include "Shift.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 using namespace quenlow;
+using quenlow::fuzz::CodePoints;
 using quenlow::fuzz::IsValidUtf8;
 
 namespace {
@@ -25,8 +27,12 @@ SavedEntries SplitLines(std::string_view bytes) {
         if (end < bytes.size() && bytes[end] == '\r' && i < bytes.size() && bytes[i] == '\n')
             ++i;
     }
-    for (std::string& line : lines)
-        line = fromCodePage(decodeShift(line));
+    for (std::string& line : lines) {
+        if (line.starts_with(MarkedLineStart))
+            line = DecodeUnicodeShift(line.substr(MarkedLineStart.size()));
+        else
+            line = fromCodePage(decodeShift(line));
+    }
     return lines;
 }
 
@@ -35,6 +41,14 @@ Reading ReadingOf(const SavedEntries& e) {
     reading.person1 = {.name = e[0], .day = e[2], .month = e[1], .year = e[3]};
     reading.person2 = {.name = e[4], .day = e[6], .month = e[5], .year = e[7]};
     return reading;
+}
+
+// Whether a save keeps every character: none would turn into a line end, pass U+10FFFF or land
+// among the surrogates when shifted.
+bool SavedWhole(const std::u32string& text) {
+    return std::ranges::none_of(text, [](char32_t c) {
+        return c == U'\a' || c == U'\n' || (c >= 0xD7FD && c <= 0xD7FF) || c >= 0x10FFFD;
+    });
 }
 
 } // namespace
@@ -64,11 +78,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     FUZZ_CHECK(chunked == entries);
 
-    // Saving what was read and reading it again: characters outside the code page become
-    // "?", and after that the entries stay as they are.
-    const SavedEntries again = parseSavedReading(encodeSavedReading(ReadingOf(entries)));
-    for (std::size_t k = 0; k < SavedLineCount; ++k)
-        FUZZ_CHECK(again[k] == fromCodePage(toCodePage(entries[k])));
-    FUZZ_CHECK(parseSavedReading(encodeSavedReading(ReadingOf(again))) == again);
+    // Saving what was read gives it back. A line is written as before exactly when the code
+    // page and the shift hold its value and the bytes do not begin like a marked line.
+    const std::string saved = encodeSavedReading(ReadingOf(entries));
+    if (ReadsBackWhole(saved))
+        FUZZ_CHECK(parseSavedReading(saved) == entries);
+    for (const std::string& entry : entries) {
+        const std::string line = EncodeSavedLine(entry);
+        const std::string legacy = encodeShift(toCodePage(entry));
+        if (FitsShiftedCodePage(entry) && !legacy.starts_with(MarkedLineStart))
+            FUZZ_CHECK(line == legacy);
+        else
+            FUZZ_CHECK(line.starts_with(MarkedLineStart));
+    }
+
+    const std::string line = EncodeSavedLine(bytes);
+    FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+    const std::string value = DecodeSavedLine(line);
+    FUZZ_CHECK(IsValidUtf8(value));
+    FUZZ_CHECK(DecodeSavedLine(EncodeSavedLine(value)) == value);
+    if (const auto points = CodePoints(bytes); points && SavedWhole(*points)) {
+        FUZZ_CHECK(value == bytes);
+        FUZZ_CHECK(EncodeSavedLine(value) == line);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
-// The character shift and the code page conversion on any bytes: they never fail, the shift
-// undoes itself for every byte it keeps, and the code page conversion gives back every text
-// the code page can hold.
+// The character shift, its Unicode form and the code page conversion on any bytes: they never
+// fail, the shifts undo themselves for everything they keep, and the code page conversion gives
+// back every text the code page can hold.
 #include "Shift.h"
 #include "FuzzCheck.h"
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 using namespace quenlow;
+using quenlow::fuzz::CodePoints;
 using quenlow::fuzz::IsValidUtf8;
 
 namespace {
@@ -31,6 +32,18 @@ bool BelowShiftRange(unsigned char c) {
 // The five Windows-1252 codes that stand for no character.
 bool Unassigned(unsigned char c) {
     return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// Each code point moved by offset; those that would leave U+0000..U+10FFFF or land among the
+// surrogates are left out.
+std::u32string Moved(const std::u32string& text, long offset) {
+    std::u32string out;
+    for (const char32_t c : text) {
+        const long moved = static_cast<long>(c) + offset;
+        if (moved >= 0 && moved <= 0x10FFFF && (moved < 0xD800 || moved > 0xDFFF))
+            out.push_back(static_cast<char32_t>(moved));
+    }
+    return out;
 }
 
 } // namespace
@@ -61,5 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(single.size() <= bytes.size());
     if (IsValidUtf8(bytes) && single.find('?') == std::string::npos)
         FUZZ_CHECK(fromCodePage(single) == bytes);
+    // The code page and the shift keep the text whole exactly when it fits.
+    FUZZ_CHECK(FitsShiftedCodePage(bytes) ==
+               (IsValidUtf8(bytes) && fromCodePage(decodeShift(encodeShift(single))) == bytes));
+
+    // The Unicode shift gives UTF-8 whatever it is given, at most twice as long; on UTF-8 it
+    // moves each code point that stays in range, so the other direction brings it back.
+    const std::string up = EncodeUnicodeShift(bytes);
+    const std::string down = DecodeUnicodeShift(bytes);
+    FUZZ_CHECK(IsValidUtf8(up) && up.size() <= 2 * bytes.size());
+    FUZZ_CHECK(IsValidUtf8(down) && down.size() <= bytes.size());
+    if (const auto points = CodePoints(bytes)) {
+        FUZZ_CHECK(CodePoints(up) == Moved(*points, ShiftOffset));
+        FUZZ_CHECK(CodePoints(down) == Moved(*points, -ShiftOffset));
+        FUZZ_CHECK(CodePoints(DecodeUnicodeShift(up)) ==
+                   Moved(Moved(*points, ShiftOffset), -ShiftOffset));
+    }
     return 0;
 }

@@ -7,14 +7,41 @@
 
 namespace quenlow {
 
+std::string EncodeSavedLine(std::string_view value) {
+    std::string kept(value);
+    std::erase_if(kept, [](char c) { return c == '\a' || c == '\n'; });
+    if (FitsShiftedCodePage(kept)) {
+        std::string line = encodeShift(toCodePage(kept));
+        if (!line.starts_with(MarkedLineStart))
+            return line;
+    }
+    return std::string(MarkedLineStart) + EncodeUnicodeShift(kept);
+}
+
+std::string DecodeSavedLine(std::string_view line) {
+    if (line.starts_with(MarkedLineStart))
+        return DecodeUnicodeShift(line.substr(MarkedLineStart.size()));
+    return fromCodePage(decodeShift(line));
+}
+
 std::string encodeSavedReading(const Reading& reading) {
     const std::string* const values[SavedLineCount] = {
         &reading.person1.name, &reading.person1.month, &reading.person1.day, &reading.person1.year,
         &reading.person2.name, &reading.person2.month, &reading.person2.day, &reading.person2.year};
     std::string out;
     for (const std::string* value : values)
-        out += encodeShift(toCodePage(*value)) + "\r\n";
+        out += EncodeSavedLine(*value) + "\r\n";
     return out;
+}
+
+bool ReadsBackWhole(std::string_view saved) {
+    for (std::size_t start = 0; start < saved.size();) {
+        const std::size_t end = std::min(saved.find_first_of("\r\n", start), saved.size());
+        if (end - start > MaxSavedLineBytes)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool SavedReadingParser::feed(std::string_view chunk) {
@@ -44,7 +71,7 @@ bool SavedReadingParser::feed(std::string_view chunk) {
 SavedEntries SavedReadingParser::finish() const {
     SavedEntries entries;
     for (std::size_t k = 0; k < SavedLineCount; ++k)
-        entries[k] = fromCodePage(decodeShift(m_lines[k]));
+        entries[k] = DecodeSavedLine(m_lines[k]);
     return entries;
 }
 

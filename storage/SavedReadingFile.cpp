@@ -7,6 +7,8 @@ namespace quenlow {
 
 bool writeSavedReading(const QString& path, const Reading& reading) {
     const std::string bytes = encodeSavedReading(reading);
+    if (!ReadsBackWhole(bytes))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

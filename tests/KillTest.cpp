@@ -56,8 +56,11 @@ class KillTest : public QObject {
 private slots:
     void initTestCase() { qInfo("random seed %u", m_seed); }
 
+    // QUENLOW_KILL_TEST_SAVES sets the number of kills (200 when unset).
     void aSaveKilledAtAnyMomentLeavesTheOldOrTheNewReadingWhole() {
-        const int kills = 200;
+        bool set = false;
+        const int asked = qEnvironmentVariableIntValue("QUENLOW_KILL_TEST_SAVES", &set);
+        const int kills = set && asked > 0 ? asked : 200;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("reading.qnl"));
         const std::array<Reading, 2> readings = faultReadings();
@@ -67,6 +70,7 @@ private slots:
         QVERIFY(writeSavedReading(path, readings[0]));
 
         std::array<int, 2> found = {0, 0};
+        int corrupt = 0;
         for (int i = 0; i < kills; ++i) {
             QProcess saver;
             saver.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("save-loop"), path});
@@ -77,17 +81,20 @@ private slots:
 
             const QByteArray bytes = readFile(path);
             const int which = bytes == whole[0] ? 0 : bytes == whole[1] ? 1 : -1;
-            QVERIFY2(which >= 0, qPrintable(QStringLiteral("kill %1 left %2 bytes: %3...")
-                                                .arg(i)
-                                                .arg(bytes.size())
-                                                .arg(QString::fromLatin1(bytes.left(16)))));
+            if (which < 0) {
+                qWarning("kill %d left %lld bytes: %s...", i, static_cast<long long>(bytes.size()),
+                         bytes.left(16).toHex(' ').constData());
+                ++corrupt;
+                continue;
+            }
             QCOMPARE(readSavedReading(path), entriesOf(readings[which]));
             ++found[which];
         }
+        const auto copies = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() - 1;
         qInfo("%d kills while saving: the file held the first reading %d times, the second %d "
-              "times, never anything else; %lld other files left in the folder",
-              kills, found[0], found[1],
-              static_cast<long long>(QDir(dir.path()).entryList(QDir::Files).size() - 1));
+              "times, anything else %d times; %lld temporary copies left beside it",
+              kills, found[0], found[1], corrupt, static_cast<long long>(copies));
+        QCOMPARE(corrupt, 0);
     }
 
     void aKilledCopyNeverBlocksTheNextStart() {

@@ -36,6 +36,25 @@ std::string Bytes(std::initializer_list<int> codes) {
     return out;
 }
 
+// Bytes written as hex pairs, blanks between them allowed: "EF BB BF 44".
+std::string Hex(std::string_view hex) {
+    std::string digits(hex);
+    std::erase(digits, ' ');
+    std::string out;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+SavedEntries EntriesOf(const Reading& r) {
+    return {r.person1.name, r.person1.month, r.person1.day, r.person1.year,
+            r.person2.name, r.person2.month, r.person2.day, r.person2.year};
+}
+
+Reading ReadingOf(const SavedEntries& e) {
+    return MakeReading({e[0], e[2], e[1], e[3]}, {e[4], e[6], e[5], e[7]});
+}
+
 std::string Range(int first, int last) {
     std::string out;
     for (int c = first; c <= last; ++c)
@@ -81,6 +100,119 @@ TEST(SavedReading, EncodesEightShiftedCodePageLines) {
                                  "4<;8\r\n";
     EXPECT_EQ(encodeSavedReading(AnnAndZoe), expected);
     EXPECT_EQ(encodeSavedReading(Reading{}), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+// These bytes are what the first release wrote for this reading; every reading that Windows-1252
+// and the shift hold must still be written so.
+TEST(SavedReading, WritesAWindows1252ReadingAsItAlwaysWas) {
+    const Reading reading = MakeReading({"Chloé Ñúñez-Ørsted", "31", "December", "2050"},
+                                        {"Zoë “Ÿ” && €‰ ü", "1", "January", "1900"});
+    const std::string bytes = Hex("466B6F72EC23D4FDF4687D30DB7576776867 0D0A"
+                                  "4768666870656875 0D0A"
+                                  "3634 0D0A"
+                                  "35333833 0D0A"
+                                  "5D72EE2396A29723292923838C23FF 0D0A"
+                                  "4D64717864757C 0D0A"
+                                  "34 0D0A"
+                                  "343C3333 0D0A");
+    EXPECT_EQ(encodeSavedReading(reading), bytes);
+    EXPECT_EQ(parseSavedReading(bytes), EntriesOf(reading));
+}
+
+TEST(SavedReading, KeepsNamesInAnyScriptThroughASaveAndOpen) {
+    const std::vector<std::string> names = {
+        "Дмитрий Ли",
+        "Αλέξανδρος Παπαδόπουλος",
+        "李小龍",
+        "فاطمة الزهراء",
+        "עדי כהן",
+        "दीपिका",
+        "김민준",
+        "Nguyễn Thị Minh",
+        "Łukasz Wąsowski",
+        "Eyþór ÿý",
+        "Þórný",
+        "Ann 😀✈️🧳",
+        "👨‍👩‍👧",
+        "Li 李",
+        "ì¸¼",
+        "ì¸¼ Ann",
+        "\uFEFFAnn",
+        "\u0081\u009D", // Windows-1252's unassigned codes as characters
+        "李}~\x7F",     // 1-byte characters that become 2 bytes when shifted
+        "\uD7FC\uFFFC", // the last codes below the surrogates and below U+10000
+        "\uFFFD\uE000", // U+FFFD becomes 4 bytes; U+E000 follows the surrogates
+        "\U0010FFFC",   // the highest code that can move up by 3
+    };
+    // Only the name's line is marked; the other lines are written as before.
+    const Reading nameless = MakeReading({"", "7", "March", "1971"}, {"Ann", "2", "April", "1985"});
+    const std::string rest = encodeSavedReading(nameless).substr(2);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Reading reading = nameless;
+        reading.person1.name = name;
+        const std::string bytes = encodeSavedReading(reading);
+        EXPECT_EQ(bytes, EncodeSavedLine(name) + "\r\n" + rest);
+        EXPECT_TRUE(bytes.starts_with(MarkedLineStart));
+        const SavedEntries entries = parseSavedReading(bytes);
+        EXPECT_EQ(entries, EntriesOf(reading));
+        EXPECT_EQ(encodeSavedReading(ReadingOf(entries)), bytes);
+    }
+}
+
+TEST(SavedReading, MarksALineOnlyWhenWindows1252AndTheShiftCannotHoldIt) {
+    struct Case {
+        const char* name;
+        std::string value;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", ""},
+        {"ASCII", "Ann", Hex("44 71 71")},
+        {"ü, the highest code that fits", "ü", Hex("FF")},
+        {"Windows-1252 only", "€Ÿ", Hex("83 A2")},
+        {"ý", "ý", Hex("EF BB BF C4 80")},
+        {"þ", "þ", Hex("EF BB BF C4 81")},
+        {"ÿ", "ÿ", Hex("EF BB BF C4 82")},
+        {"unassigned code", "\xC2\x81", Hex("EF BB BF C2 84")},
+        {"Latin with one Chinese character", "Li 李", Hex("EF BB BF 4F 6C 23 E6 9D 91")},
+        {"shifted bytes would begin like a marked line", "ì¸¼", Hex("EF BB BF C3 AF C2 BB C2 BF")},
+        {"the same, longer", "ì¸¼A", Hex("EF BB BF C3 AF C2 BB C2 BF 44")},
+        {"two of its three bytes", "ì¸", Hex("EF BB")},
+        {"the three bytes later in the line", "Aì¸¼", Hex("44 EF BB BF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EncodeSavedLine(c.value), c.line);
+        EXPECT_EQ(DecodeSavedLine(c.line), c.value);
+    }
+}
+
+// What a line cannot hold is left out on writing; the rest of the value is kept.
+TEST(SavedReading, LeavesOutWhatALineCannotHold) {
+    struct Case {
+        const char* name;
+        std::string value;
+        std::string line;
+        std::string readBack;
+    };
+    const std::vector<Case> cases = {
+        {"bell and line feed would end the line", "A\aB\nC", Hex("44 45 46"), "ABC"},
+        {"the same in a marked line", "\a李\n", Hex("EF BB BF E6 9D 91"), "李"},
+        {"U+D7FD to U+D7FF would become surrogates", "\uD7FDA\uD7FF", Hex("EF BB BF 44"), "A"},
+        {"U+10FFFD to U+10FFFF would pass U+10FFFF", "\U0010FFFDA\U0010FFFF", Hex("EF BB BF 44"),
+         "A"},
+        {"malformed byte", "A\xFFZ", Hex("EF BB BF 44 5D"), "AZ"},
+        {"character cut short", "A\xE6\x9D", Hex("EF BB BF 44"), "A"},
+        {"overlong", "A\xC1\x81", Hex("EF BB BF 44"), "A"},
+        {"encoded surrogate", "A\xED\xA0\x80", Hex("EF BB BF 44"), "A"},
+        {"beyond U+10FFFF", "A\xF4\x90\x80\x80", Hex("EF BB BF 44"), "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EncodeSavedLine(c.value), c.line);
+        EXPECT_EQ(DecodeSavedLine(c.line), c.readBack);
+    }
 }
 
 TEST(Shift, RoundTripsCodesUpTo252AndDropsThoseThatLeaveTheRange) {
@@ -152,6 +284,40 @@ TEST(SavedReadingParser, SplitsLinesAtEveryKindOfLineEnd) {
     }
 }
 
+TEST(SavedReadingParser, ReadsMarkedLinesAndSkipsWhatCannotBeDecoded) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        SavedEntries expected;
+    };
+    const std::vector<Case> cases = {
+        {"marked, then Windows-1252", Hex("EF BB BF E6 9D 91 0D 0A 44 71 71"), {"李", "Ann"}},
+        {"the mark alone", Hex("EF BB BF 0D 0A 44"), {"", "A"}},
+        {"marked second line", Hex("44 0D 0A EF BB BF E6 9D 91"), {"A", "李"}},
+        {"part of the mark is Windows-1252", Hex("EF BB 44"), {"ì¸A"}},
+        {"the mark after the start is Windows-1252", Hex("44 EF BB BF"), {"Aì¸¼"}},
+        {"mark twice: the second is U+FEFF", Hex("EF BB BF EF BB BF"), {"\uFEFC"}},
+        {"malformed bytes", Hex("EF BB BF 44 FF 80 C0 84 F8 88 80 80 80 45"), {"AB"}},
+        {"cut short at the line end", Hex("EF BB BF 44 E6 9D 0D 0A 45"), {"A", "B"}},
+        {"cut short inside", Hex("EF BB BF E6 9D 44"), {"A"}},
+        {"cut short at the end of the file", Hex("EF BB BF 44 F0 9F 98"), {"A"}},
+        {"encoded surrogate", Hex("EF BB BF ED A0 80 44"), {"A"}},
+        {"beyond U+10FFFF", Hex("EF BB BF F4 90 80 80 44"), {"A"}},
+        {"overlong", Hex("EF BB BF E0 81 84 44"), {"A"}},
+        {"below U+0003", Hex("EF BB BF 00 01 02 03 44"), {std::string("\0A", 2)}},
+        {"U+E000 to U+E002 would become surrogates",
+         Hex("EF BB BF EE 80 80 EE 80 82 EE 80 83"),
+         {"\uE000"}},
+        {"U+10FFFF", Hex("EF BB BF F4 8F BF BF"), {"\U0010FFFC"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseSavedReading(c.bytes), c.expected);
+        EXPECT_EQ(ParseInSteps(c.bytes, 1), c.expected);
+        EXPECT_EQ(ParseInSteps(c.bytes, 2), c.expected);
+    }
+}
+
 TEST(SavedReadingParser, KeepsAtMost64KiBOfALineAndSkipsTheRest) {
     const std::string full(MaxSavedLineBytes, 'D');
     const std::string fullDecoded(MaxSavedLineBytes, 'A');
@@ -165,6 +331,12 @@ TEST(SavedReadingParser, KeepsAtMost64KiBOfALineAndSkipsTheRest) {
         {"one byte over", full + "F\r\nEre", {fullDecoded, "Bob"}},
         {"far over, lone CR", full + std::string(300000, 'F') + "\rEre", {fullDecoded, "Bob"}},
         {"two long lines", full + "F\n" + full + "G\nEre", {fullDecoded, fullDecoded, "Bob"}},
+        {"marked, exactly 64 KiB",
+         std::string(MarkedLineStart) + full.substr(3) + "\nEre",
+         {fullDecoded.substr(3), "Bob"}},
+        {"marked, cut inside a character",
+         std::string(MarkedLineStart) + full.substr(4) + "\xE6\x9D\x91\nEre",
+         {fullDecoded.substr(4), "Bob"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +386,7 @@ TEST_F(SavedReadingFile, WritesAndReadsBackAReading) {
          {" Ann  Lee ", "December", "31", "2050", "Bob && Co €"}},
         {"outside the code page",
          MakeReading({"李 Li", "1", "May", "1900"}, {"ÿ", "", "", ""}),
-         {"? Li", "May", "1", "1900"}},
+         {"李 Li", "May", "1", "1900", "ÿ"}},
     };
     const QString path = Path("reading.qnl");
     ASSERT_TRUE(WriteFile(path, QByteArray(5000, 'x')));
@@ -225,6 +397,27 @@ TEST_F(SavedReadingFile, WritesAndReadsBackAReading) {
         EXPECT_EQ(readSavedReading(path), c.expected);
     }
     EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
+}
+
+// 21,844 Chinese characters make a marked line of 65,535 bytes; one more would pass the 64 KiB
+// that the reader keeps of a line.
+TEST_F(SavedReadingFile, SavesOnlyWhatReadsBackWhole) {
+    std::string longest;
+    for (int i = 0; i < 21844; ++i)
+        longest += "李";
+    const QString path = Path("reading.qnl");
+    ASSERT_TRUE(writeSavedReading(path, AnnAndZoe));
+
+    const Reading tooLong = MakeReading({longest + "李", "1", "May", "1990"}, {"B", "", "", ""});
+    EXPECT_FALSE(ReadsBackWhole(encodeSavedReading(tooLong)));
+    EXPECT_FALSE(writeSavedReading(path, tooLong));
+    EXPECT_EQ(readSavedReading(path), AnnAndZoeEntries);
+    EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
+
+    const Reading longestSaved = MakeReading({"B", "", "", ""}, {longest, "1", "May", "1990"});
+    ASSERT_TRUE(writeSavedReading(path, longestSaved));
+    EXPECT_EQ(ReadAll(path).size(), 3 + 65532 + 8 * 2 + 1 + 3 + 1 + 4);
+    EXPECT_EQ(readSavedReading(path), EntriesOf(longestSaved));
 }
 
 TEST_F(SavedReadingFile, ReadsAHugeFileWithoutLineBreaksInBoundedMemory) {
@@ -284,7 +477,7 @@ TEST_F(SavedReadingFile, ASaveThatFailsMidwayKeepsThePreviousFileWhole) {
     ASSERT_TRUE(writeSavedReading(path, AnnAndZoe));
     const QByteArray previous = ReadAll(path);
     const Reading large =
-        MakeReading({std::string(200000, 'n'), "1", "May", "1990"}, {"B", "", "", ""});
+        MakeReading({std::string(60000, 'n'), "1", "May", "1990"}, {"B", "", "", ""});
 
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
