@@ -29,7 +29,7 @@ SavedEntries SplitLines(std::string_view bytes) {
     }
     for (std::string& line : lines) {
         if (line.starts_with(MarkedLineStart))
-            line = DecodeUnicodeShift(line.substr(MarkedLineStart.size()));
+            line = decodeUnicodeShift(line.substr(MarkedLineStart.size()));
         else
             line = fromCodePage(decodeShift(line));
     }
@@ -81,25 +81,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saving what was read gives it back. A line is written as before exactly when the code
     // page and the shift hold its value and the bytes do not begin like a marked line.
     const std::string saved = encodeSavedReading(ReadingOf(entries));
-    if (ReadsBackWhole(saved))
+    if (readsBackWhole(saved))
         FUZZ_CHECK(parseSavedReading(saved) == entries);
     for (const std::string& entry : entries) {
-        const std::string line = EncodeSavedLine(entry);
+        const std::string line = encodeSavedLine(entry);
         const std::string legacy = encodeShift(toCodePage(entry));
-        if (FitsShiftedCodePage(entry) && !legacy.starts_with(MarkedLineStart))
+        if (fitsShiftedCodePage(entry) && !legacy.starts_with(MarkedLineStart))
             FUZZ_CHECK(line == legacy);
         else
             FUZZ_CHECK(line.starts_with(MarkedLineStart));
     }
 
-    const std::string line = EncodeSavedLine(bytes);
+    const std::string line = encodeSavedLine(bytes);
     FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
-    const std::string value = DecodeSavedLine(line);
+    const std::string value = decodeSavedLine(line);
     FUZZ_CHECK(IsValidUtf8(value));
-    FUZZ_CHECK(DecodeSavedLine(EncodeSavedLine(value)) == value);
+    FUZZ_CHECK(decodeSavedLine(encodeSavedLine(value)) == value);
     if (const auto points = CodePoints(bytes); points && SavedWhole(*points)) {
         FUZZ_CHECK(value == bytes);
-        FUZZ_CHECK(EncodeSavedLine(value) == line);
+        FUZZ_CHECK(encodeSavedLine(value) == line);
     }
     return 0;
 }

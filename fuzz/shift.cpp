@@ -75,19 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsValidUtf8(bytes) && single.find('?') == std::string::npos)
         FUZZ_CHECK(fromCodePage(single) == bytes);
     // The code page and the shift keep the text whole exactly when it fits.
-    FUZZ_CHECK(FitsShiftedCodePage(bytes) ==
+    FUZZ_CHECK(fitsShiftedCodePage(bytes) ==
                (IsValidUtf8(bytes) && fromCodePage(decodeShift(encodeShift(single))) == bytes));
 
     // The Unicode shift gives UTF-8 whatever it is given, at most twice as long; on UTF-8 it
     // moves each code point that stays in range, so the other direction brings it back.
-    const std::string up = EncodeUnicodeShift(bytes);
-    const std::string down = DecodeUnicodeShift(bytes);
+    const std::string up = encodeUnicodeShift(bytes);
+    const std::string down = decodeUnicodeShift(bytes);
     FUZZ_CHECK(IsValidUtf8(up) && up.size() <= 2 * bytes.size());
     FUZZ_CHECK(IsValidUtf8(down) && down.size() <= bytes.size());
     if (const auto points = CodePoints(bytes)) {
         FUZZ_CHECK(CodePoints(up) == Moved(*points, ShiftOffset));
         FUZZ_CHECK(CodePoints(down) == Moved(*points, -ShiftOffset));
-        FUZZ_CHECK(CodePoints(DecodeUnicodeShift(up)) ==
+        FUZZ_CHECK(CodePoints(decodeUnicodeShift(up)) ==
                    Moved(Moved(*points, ShiftOffset), -ShiftOffset));
     }
     return 0;

@@ -7,20 +7,20 @@
 
 namespace quenlow {
 
-std::string EncodeSavedLine(std::string_view value) {
+std::string encodeSavedLine(std::string_view value) {
     std::string kept(value);
     std::erase_if(kept, [](char c) { return c == '\a' || c == '\n'; });
-    if (FitsShiftedCodePage(kept)) {
+    if (fitsShiftedCodePage(kept)) {
         std::string line = encodeShift(toCodePage(kept));
         if (!line.starts_with(MarkedLineStart))
             return line;
     }
-    return std::string(MarkedLineStart) + EncodeUnicodeShift(kept);
+    return std::string(MarkedLineStart) + encodeUnicodeShift(kept);
 }
 
-std::string DecodeSavedLine(std::string_view line) {
+std::string decodeSavedLine(std::string_view line) {
     if (line.starts_with(MarkedLineStart))
-        return DecodeUnicodeShift(line.substr(MarkedLineStart.size()));
+        return decodeUnicodeShift(line.substr(MarkedLineStart.size()));
     return fromCodePage(decodeShift(line));
 }
 
@@ -30,11 +30,11 @@ std::string encodeSavedReading(const Reading& reading) {
         &reading.person2.name, &reading.person2.month, &reading.person2.day, &reading.person2.year};
     std::string out;
     for (const std::string* value : values)
-        out += EncodeSavedLine(*value) + "\r\n";
+        out += encodeSavedLine(*value) + "\r\n";
     return out;
 }
 
-bool ReadsBackWhole(std::string_view saved) {
+bool readsBackWhole(std::string_view saved) {
     for (std::size_t start = 0; start < saved.size();) {
         const std::size_t end = std::min(saved.find_first_of("\r\n", start), saved.size());
         if (end - start > MaxSavedLineBytes)
@@ -71,7 +71,7 @@ bool SavedReadingParser::feed(std::string_view chunk) {
 SavedEntries SavedReadingParser::finish() const {
     SavedEntries entries;
     for (std::size_t k = 0; k < SavedLineCount; ++k)
-        entries[k] = DecodeSavedLine(m_lines[k]);
+        entries[k] = decodeSavedLine(m_lines[k]);
     return entries;
 }
 

@@ -28,18 +28,18 @@ inline constexpr std::size_t SavedReadChunkBytes = 64 * 1024;
 using SavedEntries = std::array<std::string, SavedLineCount>;
 
 // The bytes of one value's line, without its line end: the shifted Windows-1252 form whenever
-// FitsShiftedCodePage holds for the value and those bytes do not begin like a marked line, else
+// fitsShiftedCodePage holds for the value and those bytes do not begin like a marked line, else
 // the marked form. U+0007 and U+000A, which the shift would turn into a line end, are left out,
-// and so is anything EncodeUnicodeShift drops.
-std::string EncodeSavedLine(std::string_view value);
+// and so is anything encodeUnicodeShift drops.
+std::string encodeSavedLine(std::string_view value);
 // The value, as UTF-8, of one line's bytes without its line end.
-std::string DecodeSavedLine(std::string_view line);
+std::string decodeSavedLine(std::string_view line);
 
 // The exact bytes of the saved reading file for a reading.
 std::string encodeSavedReading(const Reading& reading);
 // Whether the reader keeps every line of a saved reading's bytes whole: none is longer than
 // MaxSavedLineBytes. A marked line can pass it where the same value in Windows-1252 would not.
-bool ReadsBackWhole(std::string_view saved);
+bool readsBackWhole(std::string_view saved);
 
 // Splits bytes, fed in chunks of any size, into the first eight lines. A line ends at CR LF, a
 // lone LF or a lone CR. At most MaxSavedLineBytes of a line are held.

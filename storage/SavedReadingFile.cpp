@@ -7,7 +7,7 @@ namespace quenlow {
 
 bool writeSavedReading(const QString& path, const Reading& reading) {
     const std::string bytes = encodeSavedReading(reading);
-    if (!ReadsBackWhole(bytes))
+    if (!readsBackWhole(bytes))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -39,7 +39,7 @@ constexpr char32_t Malformed = 0xFFFFFFFF;
 constexpr long LastCodePoint = 0x10FFFF;
 
 // The Windows-1252 code of a character, or -1 when the code page has none.
-int CodePageCode(char32_t c) {
+int codePageCode(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<int>(c);
     for (int i = 0; i < 32; ++i) {
@@ -52,7 +52,7 @@ int CodePageCode(char32_t c) {
 // Decodes the well-formed UTF-8 sequence at text[i] and moves i past it. A malformed sequence
 // (overlong, a surrogate, beyond U+10FFFF, cut short) gives Malformed, and i moves past its
 // longest start that could still have been well-formed, at least one byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80)
         return lead;
@@ -90,7 +90,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -108,36 +108,36 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string MoveCodePoints(std::string_view utf8, int offset) {
+std::string moveCodePoints(std::string_view utf8, int offset) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextCodePoint(utf8, i);
+        const char32_t c = nextCodePoint(utf8, i);
         if (c == Malformed)
             continue;
         const long moved = static_cast<long>(c) + offset;
         if (moved < 0 || moved > LastCodePoint || (moved >= 0xD800 && moved <= 0xDFFF))
             continue;
-        AppendUtf8(out, static_cast<char32_t>(moved));
+        appendUtf8(out, static_cast<char32_t>(moved));
     }
     return out;
 }
 
 } // namespace
 
-std::string EncodeUnicodeShift(std::string_view utf8) {
-    return MoveCodePoints(utf8, ShiftOffset);
+std::string encodeUnicodeShift(std::string_view utf8) {
+    return moveCodePoints(utf8, ShiftOffset);
 }
 
-std::string DecodeUnicodeShift(std::string_view utf8) {
-    return MoveCodePoints(utf8, -ShiftOffset);
+std::string decodeUnicodeShift(std::string_view utf8) {
+    return moveCodePoints(utf8, -ShiftOffset);
 }
 
 std::string toCodePage(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const int code = CodePageCode(NextCodePoint(utf8, i));
+        const int code = codePageCode(nextCodePoint(utf8, i));
         out.push_back(code < 0 ? '?' : static_cast<char>(code));
     }
     return out;
@@ -151,14 +151,14 @@ std::string fromCodePage(std::string_view bytes) {
         char32_t c = code;
         if (code >= 0x80 && code < 0xA0)
             c = HighControls[code - 0x80] ? HighControls[code - 0x80] : code;
-        AppendUtf8(out, c);
+        appendUtf8(out, c);
     }
     return out;
 }
 
-bool FitsShiftedCodePage(std::string_view utf8) {
+bool fitsShiftedCodePage(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const int code = CodePageCode(NextCodePoint(utf8, i));
+        const int code = codePageCode(nextCodePoint(utf8, i));
         if (code < 0 || code + ShiftOffset > 255)
             return false;
     }

@@ -152,7 +152,7 @@ TEST(SavedReading, KeepsNamesInAnyScriptThroughASaveAndOpen) {
         Reading reading = nameless;
         reading.person1.name = name;
         const std::string bytes = encodeSavedReading(reading);
-        EXPECT_EQ(bytes, EncodeSavedLine(name) + "\r\n" + rest);
+        EXPECT_EQ(bytes, encodeSavedLine(name) + "\r\n" + rest);
         EXPECT_TRUE(bytes.starts_with(MarkedLineStart));
         const SavedEntries entries = parseSavedReading(bytes);
         EXPECT_EQ(entries, EntriesOf(reading));
@@ -183,8 +183,8 @@ TEST(SavedReading, MarksALineOnlyWhenWindows1252AndTheShiftCannotHoldIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EncodeSavedLine(c.value), c.line);
-        EXPECT_EQ(DecodeSavedLine(c.line), c.value);
+        EXPECT_EQ(encodeSavedLine(c.value), c.line);
+        EXPECT_EQ(decodeSavedLine(c.line), c.value);
     }
 }
 
@@ -210,8 +210,8 @@ TEST(SavedReading, LeavesOutWhatALineCannotHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EncodeSavedLine(c.value), c.line);
-        EXPECT_EQ(DecodeSavedLine(c.line), c.readBack);
+        EXPECT_EQ(encodeSavedLine(c.value), c.line);
+        EXPECT_EQ(decodeSavedLine(c.line), c.readBack);
     }
 }
 
@@ -244,8 +244,7 @@ TEST(Shift, ConvertsBetweenUtf8AndWindows1252) {
         EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
         EXPECT_EQ(fromCodePage(c.codePage), c.utf8) << c.utf8;
     }
-    const std::vector<Case> lossy = {
-        {"中", "?"}, {"a😀b", "a?b"}, {"\xC2\x81", "?"}, {"\xFF", "?"}};
+    const std::vector<Case> lossy = {{"中", "?"}, {"a😀b", "a?b"}, {"\xC2\x81", "?"}, {"\xFF", "?"}};
     for (const Case& c : lossy)
         EXPECT_EQ(toCodePage(c.utf8), c.codePage) << c.utf8;
     // Codes the code page leaves unassigned pass through as the same code point.
@@ -409,7 +408,7 @@ TEST_F(SavedReadingFile, SavesOnlyWhatReadsBackWhole) {
     ASSERT_TRUE(writeSavedReading(path, AnnAndZoe));
 
     const Reading tooLong = MakeReading({longest + "李", "1", "May", "1990"}, {"B", "", "", ""});
-    EXPECT_FALSE(ReadsBackWhole(encodeSavedReading(tooLong)));
+    EXPECT_FALSE(readsBackWhole(encodeSavedReading(tooLong)));
     EXPECT_FALSE(writeSavedReading(path, tooLong));
     EXPECT_EQ(readSavedReading(path), AnnAndZoeEntries);
     EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
