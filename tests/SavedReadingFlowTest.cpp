@@ -62,10 +62,17 @@ class SavedReadingFlowTest : public GuiTestBase {
     // Fills the eight fields as the user would: names typed, list items picked.
     void enter(InputWindow* window, const QStringList& values) {
         for (int i = 0; i < 8; ++i) {
-            if (auto* box = qobject_cast<QLineEdit*>(find(window, FieldNames[i])))
-                for (const QChar c : values[i]) // keyClicks takes ASCII only
-                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
-            else
+            if (auto* box = qobject_cast<QLineEdit*>(find(window, FieldNames[i]))) {
+                // One key a character (keyClicks takes ASCII only); a character beyond the
+                // basic plane is one key with both halves of its surrogate pair.
+                const QString& value = values[i];
+                for (qsizetype at = 0; at < value.size();) {
+                    const qsizetype length = value[at].isHighSurrogate() ? 2 : 1;
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, value.mid(at, length),
+                                        {});
+                    at += length;
+                }
+            } else
                 find<QComboBox>(window, FieldNames[i])->setCurrentText(values[i]);
         }
     }
@@ -167,6 +174,56 @@ private slots:
         QVERIFY(result && result->isVisible());
         QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
+    }
+
+    // Names in any script, typed, read, saved, opened again and saved again: the report shows
+    // them as typed and the second save writes the same bytes as the first.
+    void namesInAnyScriptSurviveSaveAndOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("Cyrillic and Chinese")
+            << QStringLiteral("Дмитрий Ли") << QStringLiteral("李小龍");
+        QTest::newRow("Greek and Arabic")
+            << QStringLiteral("Ελένη Παππά") << QStringLiteral("ليلى حداد");
+        QTest::newRow("emoji and a mix") << QStringLiteral("Ann 😀") << QStringLiteral("Bo 李");
+        QTest::newRow("Latin beyond the shift")
+            << QStringLiteral("Eyþór ÿý") << QStringLiteral("Zoë Åberg");
+    }
+    void namesInAnyScriptSurviveSaveAndOpen() {
+        QFETCH(QString, name);
+        QFETCH(QString, companion);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.qnl"));
+        const QString second = dir.filePath(QStringLiteral("second.qnl"));
+        const QStringList entries = {name, "August", "1", "1980", companion, "April", "2", "1979"};
+
+        enter(input(), entries);
+        QTest::mouseClick(find<QPushButton>(input(), "cmdProceed"), Qt::LeftButton);
+        ReportWindow* report = openReport(program().resultWindow());
+        QVERIFY(report);
+        const QString shown = find<ReportArea>(report, "RTB")->document()->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("Name: ") + name + QLatin1Char('\n')));
+        QVERIFY(shown.contains(QStringLiteral("Name: ") + companion + QLatin1Char('\n')));
+        m_platform.saveFileAnswers.push_back(first);
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        report->close();
+
+        // A later run opens it: the same names in the fields, the reading and the report.
+        setUpProgram();
+        QPointer<InputWindow> window = input();
+        m_platform.openFileAnswers.push_back(first);
+        QTest::mouseClick(find<QPushButton>(window, "cmdOpen"), Qt::LeftButton);
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(Entries(program().reading()), entries);
+        if (window)
+            QCOMPARE(shownFields(window), entries);
+        report = openReport(program().resultWindow());
+        QVERIFY(report);
+        QCOMPARE(find<ReportArea>(report, "RTB")->document()->toPlainText(), shown);
+        m_platform.saveFileAnswers.push_back(second);
+        QTest::mouseClick(find<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        QVERIFY(!readAll(first).isEmpty());
+        QCOMPARE(readAll(second), readAll(first));
     }
 
     void openFillsTheFieldsAndRequestsTheReading_data() {
