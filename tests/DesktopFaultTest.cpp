@@ -13,14 +13,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,11 +39,12 @@ namespace {
 class RealPlatform : public QtPlatform {
 public:
     QStringList messages;
+    MessageAnswer answer = MessageAnswer::No;
     int addressesOpened = 0;
 
     MessageAnswer showMessage(QWidget*, const QString& text, MessageIcon, MessageButtons) override {
         messages << text;
-        return MessageAnswer::No;
+        return answer;
     }
     void openAddress(const QString& address) override {
         ++addressesOpened;
@@ -90,6 +97,7 @@ private slots:
     void init() {
         tearDownProgram();
         m_realPlatform.messages.clear();
+        m_realPlatform.answer = MessageAnswer::No;
         m_realPlatform.addressesOpened = 0;
         m_program = std::make_unique<Program>(m_realPlatform);
     }
@@ -128,6 +136,47 @@ private slots:
                  QStringList{QStringLiteral("No printer is set up on this computer. Save the "
                                             "report as a PDF file instead?")});
         QCOMPARE(otherWindows({program().resultWindow(), report}), QStringList{});
+        QVERIFY(reportAnswers(report));
+    }
+
+    // Yes to the question: the desktop's own save dialog, then the report as a PDF file.
+    void printingWithoutAPrinterSavesAPdf() {
+        QTemporaryDir dir;
+        ReportWindow* report = openReport(read());
+        QVERIFY(report);
+        m_realPlatform.answer = MessageAnswer::Yes;
+        QString title;
+        QStringList filters;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->setDirectory(dir.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("trip report"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Save the report as PDF"));
+        QCOMPARE(filters, QStringList{"PDF (*.pdf)"});
+        QCOMPARE(m_realPlatform.messages.size(), 1);
+        const QString pdf = dir.filePath(QStringLiteral("trip report.pdf"));
+        QVERIFY(QFileInfo::exists(pdf));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is needed to read the saved text");
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished());
+        const QString saved = QString::fromUtf8(process.readAllStandardOutput())
+                                  .normalized(QString::NormalizationForm_KC)
+                                  .simplified();
+        QCOMPARE(saved, find<ReportArea>(report, "RTB")->document()->toPlainText().simplified());
         QVERIFY(reportAnswers(report));
     }
 
