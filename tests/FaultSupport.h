@@ -22,7 +22,11 @@ inline std::array<Reading, 2> faultReadings() {
     std::array<Reading, 2> readings;
     readings[0].person1 = {std::string(30000, 'A'), "1", "August", "1990"};
     readings[0].person2 = {std::string(30000, 'B'), "2", "April", "1985"};
-    readings[1].person1 = {std::string(29000, 'C'), "31", "December", "2050"};
+    // A name in Cyrillic: its line is written as marked UTF-8.
+    std::string cyrillic;
+    for (int i = 0; i < 4800; ++i)
+        cyrillic += "Дми";
+    readings[1].person1 = {cyrillic, "31", "December", "2050"};
     readings[1].person2 = {std::string(31000, 'D'), "1", "January", "1900"};
     return readings;
 }
