@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
@@ -23,6 +24,13 @@ namespace {
 void ensureAssets() {
     static const bool registered = (registerAssets(), true);
     Q_UNUSED(registered);
+}
+
+// Read as PNG without probing the data: a probe loads every image-format plugin to ask it.
+QPixmap readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -91,16 +99,16 @@ QPixmap signPicture(const QString& signName) {
     return {};
 }
 
-QPixmap programIconPixmap() {
+QPixmap programIconPixmap(int size) {
     ensureAssets();
-    return QPixmap(QStringLiteral(":/icon/quenlow-32.png"));
+    return readPng(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
 }
 
 QIcon programIcon() {
-    ensureAssets();
+    // A window icon is shown at 16 to 64 pixels; the desktop's menu uses the installed icons.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/quenlow-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(programIconPixmap(size));
     return icon;
 }
 

@@ -40,8 +40,9 @@ QString fromUtf8(std::string_view text);
 QPixmap signPicture(int pictureNumber);
 QPixmap signPicture(const QString& signName);
 
-// The program's icon at 32 by 32 pixels, and at every size for window icons.
-QPixmap programIconPixmap();
+// The program's icon at 16, 32, 48 or 64 pixels square (the about box and the exit screen
+// show it at 32), and as the window icon at all four.
+QPixmap programIconPixmap(int size = 32);
 QIcon programIcon();
 
 } // namespace quenlow
