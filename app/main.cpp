@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
         return options.exitCode;
 
     QApplication app(argc, argv);
+    quenlow::useProgramStyle();
     QApplication::setWindowIcon(quenlow::programIcon());
     // The program ends through its exit screen, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);

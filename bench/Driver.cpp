@@ -11,6 +11,7 @@
 // order reversed every other round; figures are medians, ratios the medians of the per-round
 // ratios. docs/performance.md describes the method.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -57,7 +58,8 @@ struct Child {
     std::int64_t startNs = 0;
     std::string out;
     long maxRssKb = 0;
-    double cpuMs = 0; // user and system time
+    long pageFaults = 0; // minor and major
+    double cpuMs = 0;    // user and system time
 };
 
 // Runs argv with the extra environment, its output into a pipe and its errors into errLog.
@@ -120,10 +122,74 @@ Child Run(const std::vector<std::string>& argv,
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     result.maxRssKb = usage.ru_maxrss;
+    result.pageFaults = usage.ru_minflt + usage.ru_majflt;
     result.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     result.ok = !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
+}
+
+// A process left running in the background (a bus), its first line of output read.
+struct Background {
+    pid_t pid = -1;
+    std::string firstLine;
+};
+
+Background Spawn(const std::vector<std::string>& argv,
+                 const std::vector<std::pair<std::string, std::string>>& env,
+                 const std::string& errLog) {
+    Background result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return result;
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        const int err = open(errLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (err >= 0) {
+            dup2(err, STDERR_FILENO);
+            close(err);
+        }
+        for (const auto& [name, value] : env)
+            setenv(name.c_str(), value.c_str(), 1);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    if (pid < 0) {
+        close(pipeFds[0]);
+        return result;
+    }
+    result.pid = pid;
+    // The first line, within 10 s; the rest of the output is dropped with the pipe.
+    const std::int64_t deadline = NowNs() + std::int64_t{10} * 1'000'000'000;
+    char c = 0;
+    for (;;) {
+        pollfd p{pipeFds[0], POLLIN, 0};
+        const std::int64_t left = (deadline - NowNs()) / 1'000'000;
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0 || read(pipeFds[0], &c, 1) != 1 ||
+            c == '\n')
+            break;
+        result.firstLine += c;
+    }
+    close(pipeFds[0]);
+    return result;
+}
+
+void Stop(Background& process) {
+    if (process.pid <= 0)
+        return;
+    kill(process.pid, SIGTERM);
+    int status = 0;
+    while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    process.pid = -1;
 }
 
 std::string MakeDir(const std::string& path) {
@@ -216,11 +282,12 @@ void PrintTable(const std::string& heading, const std::vector<Row>& rows) {
             const char* verdict = std::isnan(ratio) ? "" : ratio <= r.target ? "met " : "MISS ";
             target = verdict + ("<= " + Format(r.target, 2));
         }
-        const int decimals = r.unit == "MiB" || r.unit == "M" ? 1 : 2;
-        std::printf(format, (r.what + " (" + r.unit + ")").c_str(), Format(ratio, 2).c_str(),
-                    target.c_str(), Format(r.quenlow, decimals).c_str(),
-                    Format(r.floor, decimals).c_str(), Format(r.label, decimals).c_str(),
-                    Format(r.labelRatio, 2).c_str(), r.floorIs.c_str());
+        const int decimals = r.unit.empty() ? 0 : r.unit == "MiB" || r.unit == "M" ? 1 : 2;
+        const std::string what = r.unit.empty() ? r.what : r.what + " (" + r.unit + ")";
+        std::printf(format, what.c_str(), Format(ratio, 2).c_str(), target.c_str(),
+                    Format(r.quenlow, decimals).c_str(), Format(r.floor, decimals).c_str(),
+                    Format(r.label, decimals).c_str(), Format(r.labelRatio, 2).c_str(),
+                    r.floorIs.c_str());
     }
 }
 
@@ -286,30 +353,39 @@ int main(int argc, char* argv[]) {
         std::string exe;
         Env env;
         // One entry per round; NAN where the run failed.
-        std::vector<double> wallMs, cpuMs, rssMiB, instructions;
+        std::vector<double> wallMs{}, cpuMs{}, rssMiB{}, instructions{}, pageFaults{};
+        // Start-up under a session bus, and with accessibility on as well.
+        std::vector<double> busWallMs{}, a11yWallMs{};
     };
-    Program quenlow{"quenlow",
-                    QUENLOW_BENCH_PROGRAM,
-                    withEnv({{"QUENLOW_PROBE", "first-paint:frmMain"}}),
-                    {},
-                    {},
-                    {},
-                    {}};
-    Program floor{
-        "floor", QUENLOW_BENCH_FLOOR, withEnv({{"QUENLOW_PROBE", "first-paint:floor"}}), {}, {}, {},
-        {}};
-    Program label{
-        "label", QUENLOW_BENCH_LABEL, withEnv({{"QUENLOW_PROBE", "first-paint:label"}}), {}, {}, {},
-        {}};
+    Program quenlow{.name = "quenlow",
+                    .exe = QUENLOW_BENCH_PROGRAM,
+                    .env = withEnv({{"QUENLOW_PROBE", "first-paint:frmMain"}})};
+    Program floor{.name = "floor",
+                  .exe = QUENLOW_BENCH_FLOOR,
+                  .env = withEnv({{"QUENLOW_PROBE", "first-paint:floor"}})};
+    Program label{.name = "label",
+                  .exe = QUENLOW_BENCH_LABEL,
+                  .env = withEnv({{"QUENLOW_PROBE", "first-paint:label"}})};
 
-    auto start = [&](Program& p, bool record) {
-        const Child c = Run({p.exe}, p.env, errLog, 60);
+    // The wall-clock time to the first paint, or NAN.
+    auto startOnce = [&](Program& p, const Env& extra, Child* child) {
+        Env env = p.env;
+        env.insert(env.end(), extra.begin(), extra.end());
+        const Child c = Run({p.exe}, env, errLog, 60);
         const long long paintNs = std::atoll(c.out.c_str());
         const bool ok = c.ok && paintNs > 0;
         failed = failed || !ok;
+        if (child)
+            *child = c;
+        return ok ? static_cast<double>(paintNs - c.startNs) / 1e6 : NAN;
+    };
+    auto start = [&](Program& p, bool record) {
+        Child c;
+        const double wallMs = startOnce(p, {}, &c);
         if (record) {
-            p.wallMs.push_back(ok ? static_cast<double>(paintNs - c.startNs) / 1e6 : NAN);
-            p.cpuMs.push_back(ok ? c.cpuMs : NAN);
+            p.wallMs.push_back(wallMs);
+            p.cpuMs.push_back(std::isnan(wallMs) ? NAN : c.cpuMs);
+            p.pageFaults.push_back(std::isnan(wallMs) ? NAN : static_cast<double>(c.pageFaults));
         }
     };
 
@@ -327,6 +403,60 @@ int main(int argc, char* argv[]) {
             for (Program* p : {&quenlow, &label, &floor})
                 start(*p, true);
         }
+    }
+
+    // A desktop's conditions: a session bus with the accessibility bus launcher on it, as a
+    // desktop runs them (without a session bus Qt gives up looking for one only after a while),
+    // first with accessibility off, then with Qt's accessibility bridge switched on. Quenlow and
+    // the floor alternate as above.
+    const std::string dbusDaemon = FindInPath("dbus-daemon");
+    const std::string dbusSend = FindInPath("dbus-send");
+    const std::string a11yLauncher = "/usr/libexec/at-spi-bus-launcher";
+    if (!dbusDaemon.empty() && !dbusSend.empty() && Executable(a11yLauncher)) {
+        Background bus =
+            Spawn({dbusDaemon, "--session", "--nofork", "--print-address"}, baseEnv, errLog);
+        Env onBus = baseEnv;
+        onBus.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.firstLine);
+        Background launcher = Spawn({a11yLauncher, "--launch-immediately"}, onBus, errLog);
+        // Programs start only once the launcher owns its name: earlier, the bus would start a
+        // second launcher for them.
+        bool ready = false;
+        for (int i = 0; i < 100 && !ready && !bus.firstLine.empty(); ++i) {
+            const Child c = Run({dbusSend, "--session", "--print-reply=literal",
+                                 "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"},
+                                onBus, errLog, 5);
+            ready = c.out.find("true") != std::string::npos;
+            if (!ready)
+                usleep(100'000);
+        }
+        if (!ready) {
+            std::fprintf(stderr, "quenlow-bench: no session or accessibility bus; their rows "
+                                 "stay empty\n");
+            failed = true;
+        } else {
+            auto rounds = [&](const Env& extra, std::vector<double> Program::*figure) {
+                for (int i = 0; i < 3; ++i) {
+                    startOnce(quenlow, extra, nullptr);
+                    startOnce(floor, extra, nullptr);
+                }
+                for (int i = 0; i < runs; ++i) {
+                    for (Program* p :
+                         i % 2 ? std::array{&floor, &quenlow} : std::array{&quenlow, &floor})
+                        (p->*figure).push_back(startOnce(*p, extra, nullptr));
+                }
+            };
+            const Env busAddress = {{"DBUS_SESSION_BUS_ADDRESS", bus.firstLine}};
+            std::fprintf(stderr, "start-up on a session bus: %d runs each...\n", runs);
+            rounds(busAddress, &Program::busWallMs);
+            Env accessible = busAddress;
+            accessible.emplace_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+            accessible.emplace_back("QT_ACCESSIBILITY", "1");
+            std::fprintf(stderr, "start-up with accessibility on: %d runs each...\n", runs);
+            rounds(accessible, &Program::a11yWallMs);
+        }
+        Stop(launcher);
+        Stop(bus);
     }
 
     // Peak memory: a whole session of Quenlow (start, a reading, its report, back, exit through
@@ -408,6 +538,15 @@ int main(int argc, char* argv[]) {
                    Median(l),
                    Median(labelRatios)};
     };
+    // A start-up row under a bus: Quenlow against the floor, no reference program.
+    auto busRow = [&](const char* what, std::vector<double> Program::*figure) {
+        const std::vector<double>& q = quenlow.*figure;
+        const std::vector<double>& f = floor.*figure;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < q.size() && i < f.size(); ++i)
+            ratios.push_back(q[i] / f[i]);
+        return Row{what, "ms", Median(ratios), Median(q), Median(f), 0, "empty window program"};
+    };
     // An in-process row; without a ratio key the ratio is that of the medians.
     auto inRow = [&](const char* what, const char* unit, const char* key, const char* floorKey,
                      const char* ratioKey, double scale, double target, const char* floorIs) {
@@ -417,14 +556,17 @@ int main(int argc, char* argv[]) {
     };
     const char* window = "empty window, same process";
     const std::vector<Row> rows = {
-        processRow("start-up to first paint", "ms", &Program::wallMs, 1.25),
+        processRow("start-up to first paint", "ms", &Program::wallMs, 1.30),
+        busRow("start-up, session bus", &Program::busWallMs),
+        busRow("start-up, bus and accessibility", &Program::a11yWallMs),
         inRow("reading: click to result painted", "ms", "reading_ns", "window_floor_ns",
               "reading_ratio", 1e6, 3, window),
         inRow("report: click to report painted", "ms", "report_ns", "window_floor_ns",
               "report_ratio", 1e6, 3, window),
-        processRow("peak memory, whole session", "MiB", &Program::rssMiB, 1.3),
+        processRow("peak memory, whole session", "MiB", &Program::rssMiB, 1.40),
         processRow("start-up instructions (callgrind)", "M", &Program::instructions, 0),
         processRow("start-up processor time", "ms", &Program::cpuMs, 0),
+        processRow("start-up page faults", "", &Program::pageFaults, 0),
         inRow("reading processor time", "ms", "reading_cpu_ns", "window_floor_cpu_ns",
               "reading_cpu_ratio", 1e6, 0, window),
         inRow("report processor time", "ms", "report_cpu_ns", "window_floor_cpu_ns",

@@ -141,6 +141,7 @@ int main(int argc, char* argv[]) {
     // As app/main.cpp starts the program.
     setApplicationIdentity();
     QApplication app(argc, argv);
+    useProgramStyle();
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaintWatcher watcher;

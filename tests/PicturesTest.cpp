@@ -37,14 +37,20 @@ private slots:
         }
     }
 
-    void iconLoadsAtEverySize() {
+    void iconHoldsTheWindowSizes() {
         const QIcon icon = programIcon();
-        for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QImage image(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
-            QCOMPARE(image.size(), QSize(size, size));
-            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+        const auto pixels = [](const QPixmap& pixmap) {
+            return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        for (int size : {16, 32, 48, 64}) {
+            const QPixmap file(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
+            QCOMPARE(file.size(), QSize(size, size));
+            QCOMPARE(pixels(icon.pixmap(size)), pixels(file));
+            QCOMPARE(pixels(programIconPixmap(size)), pixels(file));
         }
-        QCOMPARE(programIconPixmap().size(), QSize(32, 32));
+        QCOMPARE(pixels(programIconPixmap()), pixels(programIconPixmap(32)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "RecordingPlatform.h"
 #include "ResultWindow.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@ QWidget* TopLevel(const char* name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -3,13 +3,20 @@
 #include "Calendar.h"
 #include "Message.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
+#include <algorithm>
 #include <array>
 
 // The pictures live in a static library, so their resources are registered explicitly.
@@ -24,6 +31,70 @@ void ensureAssets() {
     static const bool registered = (registerAssets(), true);
     Q_UNUSED(registered);
 }
+
+// Read in the format named, without probing the data: a probe loads every image-format plugin
+// to ask it.
+QPixmap readPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap readPng(const QString& path) {
+    return readPicture(path, "png");
+}
+
+const QString CommonStyleImages = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+
+// The style chosen for the application, with the two pictures that the input window's first
+// paint needs from it read by readPng: the style itself reads them with a probe (the menu bar's
+// extension-button icon when the first menu bar is made, the frame of a group box when the
+// first one is painted). Both are drawn as the style draws them.
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        if (m_groupBoxFrame.isNull())
+            m_groupBoxFrame = readPng(CommonStyleImages + QStringLiteral("fusion_groupbox.png"));
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int titleHeight =
+            box && !box->isCheckable() && box->title().isEmpty()
+                ? 0
+                : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                           option->fontMetrics.height());
+        const int topMargin = titleHeight + 3;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6),
+                          m_groupBoxFrame);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString prefix =
+            CommonStyleImages +
+            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"));
+        QIcon icon;
+        for (int size : {8, 16, 32}) {
+            const QPixmap pixmap = readPng(prefix + QString::number(size) + QStringLiteral(".png"));
+            if (pixmap.isNull())
+                return QProxyStyle::standardIcon(which, option, widget);
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }
+
+private:
+    mutable QPixmap m_groupBoxFrame;
+};
 
 } // namespace
 
@@ -63,6 +134,13 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+void useProgramStyle() {
+    // Other styles draw these their own way.
+    const QString name = QApplication::style()->name();
+    if (name == QLatin1String("fusion") || name == QLatin1String("windows"))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()));
+}
+
 QPixmap signPicture(int pictureNumber) {
     if (pictureNumber < 1 || pictureNumber > 12)
         return {};
@@ -74,11 +152,11 @@ QPixmap signPicture(int pictureNumber) {
     // QPixmap does not pick the "@2x" file by itself: on a high-density screen the picture is
     // the 400 by 400 version, drawn at 200 by 200 logical pixels.
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        picture = QPixmap(path + QStringLiteral("@2x.jpg"));
+        picture = readPicture(path + QStringLiteral("@2x.jpg"), "jpeg");
         picture.setDevicePixelRatio(2.0);
     }
     if (picture.isNull())
-        picture = QPixmap(path + QStringLiteral(".jpg"));
+        picture = readPicture(path + QStringLiteral(".jpg"), "jpeg");
     QPixmapCache::insert(path, picture);
     return picture;
 }
@@ -91,16 +169,16 @@ QPixmap signPicture(const QString& signName) {
     return {};
 }
 
-QPixmap programIconPixmap() {
+QPixmap programIconPixmap(int size) {
     ensureAssets();
-    return QPixmap(QStringLiteral(":/icon/quenlow-32.png"));
+    return readPng(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
 }
 
 QIcon programIcon() {
-    ensureAssets();
+    // A window icon is shown at 16 to 64 pixels; the desktop's menu uses the installed icons.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/quenlow-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(programIconPixmap(size));
     return icon;
 }
 

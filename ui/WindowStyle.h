@@ -25,6 +25,11 @@ void setFixedTextColour(QPalette& palette, QPalette::ColorRole role);
 void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background);
 
+// Wraps the application's style (the desktop's or the one asked for with -style) so that menu
+// bars and group boxes load no image-format plugin; they look as they did. Called once, before
+// any window is made.
+void useProgramStyle();
+
 // A bold Verdana face of the given point size (fontconfig offers a substitute where Verdana is
 // not installed).
 QFont boldVerdana(double pointSize = 9);
@@ -40,8 +45,9 @@ QString fromUtf8(std::string_view text);
 QPixmap signPicture(int pictureNumber);
 QPixmap signPicture(const QString& signName);
 
-// The program's icon at 32 by 32 pixels, and at every size for window icons.
-QPixmap programIconPixmap();
+// The program's icon at 16, 32, 48 or 64 pixels square (the about box and the exit screen
+// show it at 32), and as the window icon at all four.
+QPixmap programIconPixmap(int size = 32);
 QIcon programIcon();
 
 } // namespace quenlow
