@@ -62,6 +62,11 @@ public:
         }
         if (m_groupBoxFrame.isNull())
             m_groupBoxFrame = readPng(CommonStyleImages + QStringLiteral("fusion_groupbox.png"));
+        // A toolkit without that picture: the style draws the frame its own way.
+        if (m_groupBoxFrame.isNull()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const int titleHeight =
             box && !box->isCheckable() && box->title().isEmpty()
