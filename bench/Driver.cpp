@@ -62,20 +62,15 @@ struct Child {
     double cpuMs = 0;    // user and system time
 };
 
-// Runs argv with the extra environment, its output into a pipe and its errors into errLog.
-Child Run(const std::vector<std::string>& argv,
-          const std::vector<std::pair<std::string, std::string>>& env, const std::string& errLog,
-          int timeoutSeconds) {
-    Child result;
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return result;
+// Starts argv with the extra environment, its output into the pipe's write end and its errors
+// into errLog; the parent keeps the read end. Returns the child's pid, or -1.
+pid_t StartChild(const std::vector<std::string>& argv,
+                 const std::vector<std::pair<std::string, std::string>>& env,
+                 const std::string& errLog, int pipeFds[2]) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-
-    result.startNs = NowNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
@@ -92,6 +87,19 @@ Child Run(const std::vector<std::string>& argv,
         _exit(127);
     }
     close(pipeFds[1]);
+    return pid;
+}
+
+// Runs argv with the extra environment, its output into a pipe and its errors into errLog.
+Child Run(const std::vector<std::string>& argv,
+          const std::vector<std::pair<std::string, std::string>>& env, const std::string& errLog,
+          int timeoutSeconds) {
+    Child result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return result;
+    result.startNs = NowNs();
+    const pid_t pid = StartChild(argv, env, errLog, pipeFds);
     if (pid < 0) {
         close(pipeFds[0]);
         return result;
@@ -142,26 +150,7 @@ Background Spawn(const std::vector<std::string>& argv,
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return result;
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        const int err = open(errLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (err >= 0) {
-            dup2(err, STDERR_FILENO);
-            close(err);
-        }
-        for (const auto& [name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
+    const pid_t pid = StartChild(argv, env, errLog, pipeFds);
     if (pid < 0) {
         close(pipeFds[0]);
         return result;
