@@ -17,7 +17,6 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <array>
 
 // The pictures live in a static library, so their resources are registered explicitly.
 static void registerAssets() {
