@@ -1,5 +1,7 @@
 #include "QtPlatform.h"
 
+#include "PrinterAccess.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,8 +9,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPluginLoader>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -43,7 +44,25 @@ QString settingsPath(const QString& section, const QString& key) {
 } // namespace
 
 QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(QString printingModule) : m_printingModule(std::move(printingModule)) {}
 QtPlatform::~QtPlatform() = default;
+
+PrinterAccess* QtPlatform::printerAccess() {
+    if (m_printingLoaded)
+        return m_printerAccess;
+    m_printingLoaded = true;
+    // The module's place is fixed relative to the program's, in the build folder as installed.
+    const QString module = !m_printingModule.isEmpty()
+                               ? m_printingModule
+                               : QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/" QUENLOW_PRINTING_MODULE);
+    QPluginLoader loader(module);
+    m_printerAccess = qobject_cast<PrinterAccess*>(loader.instance());
+    if (!m_printerAccess)
+        qWarning("Quenlow: printing is not available: %s: %s", qPrintable(module),
+                 qPrintable(loader.errorString()));
+    return m_printerAccess;
+}
 
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons) {
@@ -72,7 +91,8 @@ QString QtPlatform::chooseSaveFile(QWidget* parent, const QString& title, const 
 }
 
 bool QtPlatform::printerAvailable() {
-    return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+    PrinterAccess* access = printerAccess();
+    return access && access->printerAvailable();
 }
 
 QString QtPlatform::printToPdf(const QTextDocument& document, const QString& path) {
@@ -80,13 +100,8 @@ QString QtPlatform::printToPdf(const QTextDocument& document, const QString& pat
 }
 
 void QtPlatform::print(const QTextDocument& document) {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
-        return;
-    QPrinter printer(printerInfo);
-    if (!printer.isValid())
-        return;
-    printDocument(document, printer);
+    if (PrinterAccess* access = printerAccess())
+        access->print(document);
 }
 
 void QtPlatform::clearClipboard() {

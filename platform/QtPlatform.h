@@ -3,15 +3,21 @@
 #include "Platform.h"
 
 #include <QLockFile>
+#include <QString>
 
 #include <memory>
 #include <random>
 
 namespace quenlow {
 
+class PrinterAccess;
+
 class QtPlatform : public Platform {
 public:
+    // Prints through the printing module installed with the program.
     QtPlatform();
+    // Prints through the printing module in this file instead.
+    explicit QtPlatform(QString printingModule);
     ~QtPlatform() override;
 
     MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
@@ -35,6 +41,13 @@ public:
     void quit() override;
 
 private:
+    // The printing module, loaded on the first call; null when it cannot be loaded, which
+    // leaves the program as on a computer without a printer.
+    PrinterAccess* printerAccess();
+
+    QString m_printingModule;
+    bool m_printingLoaded = false;
+    PrinterAccess* m_printerAccess = nullptr;
     std::mt19937 m_generator;
     std::unique_ptr<QLockFile> m_instanceLock;
 };

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -38,6 +39,8 @@ namespace {
 // waiting for an answer.
 class RealPlatform : public QtPlatform {
 public:
+    using QtPlatform::QtPlatform;
+
     QStringList messages;
     MessageAnswer answer = MessageAnswer::No;
     int addressesOpened = 0;
@@ -70,6 +73,7 @@ class DesktopFaultTest : public GuiTestBase {
     Q_OBJECT
 
     RealPlatform m_realPlatform;
+    RealPlatform m_moduleMissing{QStringLiteral("/nonexistent/quenlow-printing.so")};
 
     ResultWindow* read() {
         InputWindow* input = start();
@@ -137,6 +141,28 @@ private slots:
                                             "report as a PDF file instead?")});
         QCOMPARE(otherWindows({program().resultWindow(), report}), QStringList{});
         QVERIFY(reportAnswers(report));
+        // The printer was asked through the printing module, found where it is installed
+        // relative to the program.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(maps.readAll().contains("/lib/quenlow/modules/quenlow-printing.so"));
+    }
+
+    // A printing module that is missing or broken leaves the program as on a computer without
+    // a printer: the PDF file is offered, and the reason is written to the error output.
+    void missingPrintingModuleOffersAPdf() {
+        QVERIFY(read());
+        ReportWindow report(program().reading(), m_moduleMissing);
+        report.show();
+        QVERIFY(activate(&report));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Quenlow: printing is not "
+                                                               "available: /nonexistent/quenlow-printing.so: .")));
+        QTest::mouseClick(find<QPushButton>(&report, "cmdPrint"), Qt::LeftButton);
+        QCOMPARE(m_moduleMissing.messages,
+                 QStringList{QStringLiteral("No printer is set up on this computer. Save the "
+                                            "report as a PDF file instead?")});
+        QCOMPARE(otherWindows({program().resultWindow(), &report}), QStringList{});
     }
 
     // Yes to the question: the desktop's own save dialog, then the report as a PDF file.
@@ -167,7 +193,9 @@ private slots:
         QVERIFY(QFileInfo::exists(pdf));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        // The search path is emptied for this test (see main()).
+        const QString pdftotext = QStandardPaths::findExecutable(
+            QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is needed to read the saved text");
         QProcess process;

@@ -159,6 +159,7 @@ private slots:
 
     void resultWindowStartsWithItsInitialCaptions() {
         ResultWindow result(m_platform);
+        result.show();
         QCOMPARE(find<QLabel>(&result, "lblRulingPlanet_0")->text(),
                  QStringLiteral("Rulling Planet"));
         QCOMPARE(find<QLabel>(&result, "lblBirthStone_1")->text(), QStringLiteral("Birth Stone"));

@@ -33,6 +33,7 @@ DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 share="$work/root/usr/share"
 expected=(
   usr/bin/quenlow
+  usr/lib/quenlow/modules/quenlow-printing.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/doc/quenlow/copyright"
@@ -48,6 +49,17 @@ for file in "${expected[@]}"; do
   [ -f "$work/root/$file" ] || fail "not installed: $file"
 done
 [ -x "$work/root/usr/bin/quenlow" ] || fail "usr/bin/quenlow is not executable"
+# Printing lives in the module the program loads on its first print, from ../lib/quenlow/modules/
+# beside its own folder: the program itself does not load Qt's print support at start.
+needed() { LC_ALL=C readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+if needed "$work/root/usr/bin/quenlow" | grep -q PrintSupport; then
+  fail "usr/bin/quenlow loads libQt6PrintSupport at start"
+fi
+module="$work/root/usr/lib/quenlow/modules/quenlow-printing.so"
+if [ -f "$module" ]; then
+  needed "$module" | grep -qx 'libQt6PrintSupport.so.6' || fail "the printing module lacks print support"
+  [ "$(stat -c %a "$module")" = 644 ] || fail "the printing module's mode is $(stat -c %a "$module")"
+fi
 for size in 16 32 48 64 128 256; do
   png="$share/icons/hicolor/${size}x$size/apps/$id.png"
   [ -f "$png" ] || continue

@@ -279,9 +279,18 @@ QFrame* ResultWindow::createProfilePage(int index) {
     c.picture->setObjectName(name("picSunSign"));
     c.picture->setAccessibleName(QStringLiteral("Sun Sign Picture"));
     c.picture->setFixedSize(200, 200);
-    c.picture->setPixmap(signPicture(11));
     layout->addWidget(c.picture, 2, 2, 7, 1, Qt::AlignTop | Qt::AlignHCenter);
     return page;
+}
+
+void ResultWindow::showEvent(QShowEvent* event) {
+    // A picture box that no reading has filled shows Aquarius. It is decoded only here: a
+    // window filled before it is shown never needs it.
+    for (ProfileControls& c : m_profiles) {
+        if (c.picture->pixmap().isNull())
+            c.picture->setPixmap(signPicture(11));
+    }
+    MainWindow::showEvent(event);
 }
 
 void ResultWindow::showPage(int index) {
