@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -171,6 +172,21 @@ private slots:
             QVERIFY2(controls > 3, qPrintable(window->objectName()));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    }
+
+    // A date list opened from the keyboard: its list of items carries the list's own name, and
+    // the item picked there is the list's value.
+    void dateListOpensNamedFromTheKeyboard() {
+        InputWindow* input = start();
+        auto* month = find<QComboBox>(input, "cboMonth2");
+        month->setFocus();
+        QTest::keyClick(month, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(month->view()->isVisible());
+        QCOMPARE(month->view()->accessibleName(), QStringLiteral("Your companion's birth month"));
+        QTest::keyClick(month->view(), Qt::Key_Down);
+        QTest::keyClick(month->view(), Qt::Key_Return);
+        QTRY_VERIFY(!month->view()->isVisible());
+        QCOMPARE(month->currentText(), QStringLiteral("February"));
     }
 
     // Fields, lists, text boxes, buttons and tabs take the Tab key; every menu item has an

@@ -16,7 +16,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <QtMath>
 
 namespace quenlow {
 namespace {
@@ -24,6 +28,40 @@ namespace {
 constexpr char NamedListProperty[] = "quenlowNamedList";
 
 enum DatePart { Month, Day, Year };
+
+// The list of items a pick-only list opens, named as the list itself. Asking for it builds it.
+QAbstractItemView* namedView(QComboBox* list) {
+    QAbstractItemView* view = list->view();
+    if (view->accessibleName() != list->accessibleName())
+        view->setAccessibleName(list->accessibleName());
+    return view;
+}
+
+// A pick-only list sized by a number of characters (minimumContentsLength), as QComboBox sizes
+// itself under AdjustToMinimumContentsLengthWithIcon. Measuring every item, as QComboBox does
+// by default three times over, was a tenth of the program's start-up; and setting that policy
+// builds the list's popup at once, which waits here until the list is first opened.
+class DateList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        const QSize icon = iconSize();
+        const QSize contents(minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) +
+                                 icon.width() + 4,
+                             qMax(qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2,
+                                  icon.height() + 2));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    void showPopup() override {
+        namedView(this);
+        QComboBox::showPopup();
+    }
+};
 
 // A pick-only list as a screen reader should meet it: named by its accessible name ("Your birth
 // month"), its value the item shown. On Linux the toolkit's own combo box names itself by its
@@ -48,7 +86,7 @@ public:
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(namedView(list())) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child && child->object() == list()->view() ? 0 : -1;
@@ -71,19 +109,15 @@ QLabel* heading(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
-// A pick-only list sized by a number of characters: measuring every item for the size hint, as
-// QComboBox does by default three times over, was a tenth of the program's start-up.
 QComboBox* dateList(const char* name, const QString& accessibleName, int characters,
                     QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* list = new DateList(parent);
     list->setMinimumContentsLength(characters);
     static const bool factoryInstalled = (QAccessible::installFactory(namedListFactory), true);
     Q_UNUSED(factoryInstalled);
     list->setProperty(NamedListProperty, true);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
-    list->view()->setAccessibleName(accessibleName);
     list->setEditable(false);
     list->setFont(plainFont());
     return list;
