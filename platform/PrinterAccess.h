@@ -11,9 +11,8 @@ namespace quenlow {
 class PrinterAccess {
 public:
     virtual ~PrinterAccess() = default;
-    // True when a printer is set up and one of them is the default.
+    // As Platform::printerAvailable and Platform::print.
     virtual bool printerAvailable() = 0;
-    // Prints a document on the default printer without a dialog; failures are not reported.
     virtual void print(const QTextDocument& document) = 0;
 };
 
