@@ -1,5 +1,5 @@
 // The application style as the program sets it up: the input window's first paint loads no
-// image-format plugin, and everything is drawn exactly as the wrapped style draws it.
+// image-format plugin, and everything is drawn exactly as the style draws it by itself.
 #include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "WindowStyle.h"
@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -79,8 +80,10 @@ private slots:
         };
         const QList<QImage> drawn = draw();
 
+        // Plain Fusion, reading its pictures itself.
         QApplication::setStyle(QStringLiteral("Fusion"));
         QVERIFY(!qobject_cast<QProxyStyle*>(QApplication::style()));
+        QPixmapCache::clear();
         const QList<QImage> expected = draw();
         for (int i = 0; i < expected.size(); ++i) {
             QVERIFY(!expected[i].isNull());

@@ -4,19 +4,18 @@
 #include "Message.h"
 
 #include <QApplication>
-#include <QGroupBox>
+#include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
 #include <QWidget>
-#include <qdrawutil.h>
-
-#include <algorithm>
 
 // The pictures live in a static library, so their resources are registered explicitly.
 static void registerAssets() {
@@ -45,59 +44,97 @@ QPixmap readPng(const QString& path) {
 
 const QString CommonStyleImages = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
 
-// The style chosen for the application, with the two pictures that the input window's first
-// paint needs from it read by readPng: the style itself reads them with a probe (the menu bar's
-// extension-button icon when the first menu bar is made, the frame of a group box when the
-// first one is painted). Both are drawn as the style draws them.
+// The key under which QPixmap(fileName) looks for a file's picture in QPixmapCache before it
+// reads the file: the file's path, its time and its size, each number written as its bytes in
+// memory order, low hex digit first, and the pixmap type (0 for a colour pixmap).
+template <typename Number>
+QString appendBytes(QString key, Number value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+        key += QLatin1Char(digits[byte[i] & 0xf]);
+        key += QLatin1Char(digits[byte[i] >> 4]);
+    }
+    return key;
+}
+
+QString pixmapFileKey(const QString& path) {
+    const QFileInfo file(path);
+    QString key = QStringLiteral("qt_pixmap") + file.absoluteFilePath();
+    key = appendBytes(key, static_cast<quint32>(file.lastModified().toSecsSinceEpoch()));
+    key = appendBytes(key, static_cast<quint64>(file.size()));
+    return appendBytes(key, quint32{0});
+}
+
+// Fusion reads the frame of a group box with QPixmap(fileName), which probes every
+// image-format plugin. Read here with its format named and put where that constructor looks
+// first, the style's own code draws the frame from it. Should a Qt release key its cache
+// otherwise, the style reads the picture itself: the frame looks the same, only later.
+void preloadGroupBoxFrame() {
+    const QString path = CommonStyleImages + QStringLiteral("fusion_groupbox.png");
+    const QPixmap frame = readPng(path);
+    if (!frame.isNull())
+        QPixmapCache::insert(pixmapFileKey(path), frame);
+}
+
+// The style's own icon, asked of the style the first time it is drawn: the menu bar's
+// extension button, made with every menu bar, is drawn only when the menus do not fit, and
+// the style reads its files with a probe of every image-format plugin.
+class StyleIconEngine : public QIconEngine {
+public:
+    StyleIconEngine(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option,
+                    const QWidget* widget)
+        : m_style(style), m_which(which), m_hasOption(option), m_widget(widget) {
+        if (option)
+            m_option = *option;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new StyleIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (m_icon.isNull() && m_style)
+            m_icon = m_style->standardIcon(m_which, m_hasOption ? &m_option : nullptr, m_widget);
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QStyleOption m_option;
+    bool m_hasOption;
+    QPointer<const QWidget> m_widget;
+    QIcon m_icon;
+};
+
+// The style chosen for the application, with the extension button's icon asked of it when
+// first drawn; everything else is the style's own.
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        if (m_groupBoxFrame.isNull())
-            m_groupBoxFrame = readPng(CommonStyleImages + QStringLiteral("fusion_groupbox.png"));
-        // A toolkit without that picture: the style draws the frame its own way.
-        if (m_groupBoxFrame.isNull()) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int titleHeight =
-            box && !box->isCheckable() && box->title().isEmpty()
-                ? 0
-                : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
-                           option->fontMetrics.height());
-        const int topMargin = titleHeight + 3;
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6),
-                          m_groupBoxFrame);
-    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(which, option, widget);
-        const bool rightToLeft =
-            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        const QString prefix =
-            CommonStyleImages +
-            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"));
-        QIcon icon;
-        for (int size : {8, 16, 32}) {
-            const QPixmap pixmap = readPng(prefix + QString::number(size) + QStringLiteral(".png"));
-            if (pixmap.isNull())
-                return QProxyStyle::standardIcon(which, option, widget);
-            icon.addPixmap(pixmap);
-        }
-        return icon;
+        return QIcon(new StyleIconEngine(baseStyle(), which, option, widget));
     }
-
-private:
-    mutable QPixmap m_groupBoxFrame;
 };
 
 } // namespace
@@ -139,8 +176,10 @@ QString fromUtf8(std::string_view text) {
 }
 
 void useProgramStyle() {
-    // Other styles draw these their own way.
     const QString name = QApplication::style()->name();
+    if (name == QLatin1String("fusion"))
+        preloadGroupBoxFrame();
+    // Other styles draw this icon their own way.
     if (name == QLatin1String("fusion") || name == QLatin1String("windows"))
         QApplication::setStyle(new ProgramStyle(QApplication::style()));
 }

@@ -25,9 +25,9 @@ void setFixedTextColour(QPalette& palette, QPalette::ColorRole role);
 void setUpWindow(QWidget* window, const char* formName, int width, int height,
                  const QColor& background);
 
-// Wraps the application's style (the desktop's or the one asked for with -style) so that menu
-// bars and group boxes load no image-format plugin; they look as they did. Called once, before
-// any window is made.
+// Sets up the application's style (the desktop's or the one asked for with -style) so that menu
+// bars and group boxes load no image-format plugin at the first paint; everything is drawn by
+// the style itself. Called once, before any window is made.
 void useProgramStyle();
 
 // A bold Verdana face of the given point size (fontconfig offers a substitute where Verdana is
