@@ -6,519 +6,532 @@ namespace quenlow {
 
 const std::array<PairRow, 78> PairTable = {{
     {"Aries and Aries",
-     "Nobody waits for the shuttle bus when two rams share an itinerary. Mars gives them the "
-     "same itch, so they book a safari the morning they land and are bouncing down a dusty track "
-     "by noon. As two cardinal Fire signs, each expects to lead, and sparks fly over who holds "
-     "the map and which rafting outfit gets their business. Once they agree to take turns at the "
-     "front, the trip becomes one long shared dare, retold for years."},
+     "Two rams at a baggage carousel in Nairobi are arguing over whose bag will come out first. "
+     "Their Kenyan safari was booked months ahead with a licensed outfitter. Both still want the "
+     "front seat of the jeep for the dawn game drive, and since Mars rules them both, the guide "
+     "decides it with a coin toss every morning. The loser of the second toss, sulking in the "
+     "back, is the one facing the termite mound when a cheetah climbs onto it."},
     {"Aries and Taurus",
-     "At dawn the ram is already on the trail up the volcano with a local guide, and the bull is "
-     "still deciding where to have a long lunch in the old quarter. Mars pushes, Venus savors, "
-     "and no one hurries a fixed Earth sign. Days that hold one adventure for the ram and one "
-     "unhurried, well-fed hour for the bull keep the peace, as long as neither lectures the "
-     "other."},
+     "At dawn the ram climbs Pacaya, an hour's drive from Antigua, with a local guide, while the "
+     "bull sleeps in, then lingers three hours over lunch in the old town. Mars drives one "
+     "uphill, Venus keeps the other at the table, and no one hurries a fixed Earth sign. They "
+     "meet at sunset on a rooftop, the ram dusty and full of stories, the bull with a list of "
+     "cafes, neither sorry for the day apart."},
     {"Aries and Gemini",
-     "The twins turn up a little town no guidebook has reviewed, and before they finish "
-     "describing it the ram is lacing up boots. Fire and Air feed each other, so these two "
-     "rarely sit still, with Mercury keeping the banter quick and Mars keeping the pace high. "
-     "Follow-through is the weak spot: plans change by the hour and tickets go missing. One "
-     "shared notebook for reservations and a loose daily outline keep the pair from scattering."},
+     "On the flight to Taipei the twins read about a night market, and before they finish "
+     "describing it the ram is lacing up sneakers. By noon on day one they have climbed Elephant "
+     "Mountain for the skyline and eaten their way down a street of dumpling counters. "
+     "Follow-through is the weak spot: plans change by the hour, and a train ticket stays behind "
+     "on a hotel nightstand. Air fans Fire, and Mercury and Mars could do a month of Taipei in a "
+     "week."},
     {"Aries and Cancer",
-     "A night under canvas after a long day in a jeep is the ram's idea of bliss, and it leaves "
-     "the crab, ruled by the Moon, longing for a boat on calm water and the places where a "
-     "country's story was made. Tempers flare when the ram hurries past a memorial the crab "
-     "wanted to take in slowly. Still, once the ram slows down for a sunset cruise and the crab "
-     "signs up for one wild morning, each comes home feeling cared for and a little braver. Both "
-     "signs are cardinal and love to start things; on this trip, for once, they start them "
-     "together."},
+     "A night in a tent after a day in a jeep is the ram's idea of bliss, so this time the crab "
+     "did the planning. The week on Oahu centers on Pearl Harbor, where a Navy boat runs out to "
+     "the USS Arizona Memorial, and they quarrel when the ram rushes through the museum the crab "
+     "meant to take slowly. The Moon, the crab's ruler, pulls toward the water, and the water "
+     "saves the trip: an outrigger canoe off Waikiki, both of them paddling hard when the "
+     "steersman calls. When the canoe catches a wave and runs for the beach, it is the crab who "
+     "asks to go again."},
     {"Aries and Leo",
-     "Loud, bright and generous, the ram and the lion turn any trip into an event. The ram fills "
-     "the days with dares, from zip lines to game drives at dawn, but the lion insists that each "
-     "evening end somewhere glamorous, with good service and a view. Mars and the Sun both like "
-     "to be in charge, so a dispute over the better restaurant can simmer for days. Still, these "
-     "Fire signs admire each other's nerve, and after a rugged safari and a night in a grand "
-     "hotel, the lion tells the ram's stories better than the ram does."},
+     "Loud, bright and generous, the ram and the lion turn any trip into an event. In South "
+     "Africa that means a dawn game drive from a lodge booked months ahead, a licensed ranger at "
+     "the wheel, then a suite in Cape Town that looks up at Table Mountain. Mars and the Sun "
+     "both like to be in charge, and every dinner becomes a contest over who tells the day's "
+     "best story. Still, these Fire signs admire each other's nerve, and back home the lion "
+     "tells the story of the leopard in the marula tree better than the ram, who spotted it."},
     {"Aries and Virgo",
      "The maiden arrives with a printed plan, a first-aid kit and notes on the local birds; the "
-     "ram arrives with a backpack and a hunch. Mercury makes the maiden careful and Mars makes "
-     "the ram restless, so the first detour that eats half a day starts a clash. Yet they fit "
-     "well on an eco-tour through rainforest or wetland, where the ram gets the thrill and the "
-     "maiden the detail. A little patience from one and a little flexibility from the other "
-     "carry them a long way."},
+     "ram arrives with a backpack and a hunch. In Costa Rica the first detour eats half a day, "
+     "and they have words at a fruit stand. Then a naturalist leads them over the hanging "
+     "bridges of Monteverde, where the ram loves the height and the maiden spots a quetzal and "
+     "notes the time. Mercury made one a noticer and Mars the other a mover, yet on the bus to "
+     "San José it is the ram asking which bird that was, and listening."},
     {"Aries and Libra",
-     "Opposite signs pull at each other, and on the road the pull is plain to see. The ram signs "
-     "up for a surf lesson at the bigger break or a trek inland, while the scales are still "
-     "choosing exactly the right sandals at the seaside market. Venus softens Mars, though, and "
-     "the two charm each other into a deal: adventurous mornings, lazy afternoons on the sand "
-     "and a long dinner by the sea."},
+     "On the coast of Portugal the ram talks the scales into a surf lesson at a beginner beach "
+     "near Ericeira. The scales stand up once, gracefully, and declare the sport mastered. By "
+     "evening the scales lead, to a shop of painted tiles and a table above the bay, the ram, "
+     "still salty, happily in tow. The ram and the scales, opposite signs ruled by Mars and "
+     "Venus, spend dinner arguing over who looked better on a board."},
     {"Aries and Scorpio",
-     "A jungle trek, a wreck dive once both hold their certificates, a boat to a far-flung "
-     "island: the ram and the scorpion want all of it. Mars rules them both, and they feel it "
-     "the moment a trip turns intense. The danger is a quiet power struggle in which the ram "
-     "says everything out loud and the scorpion keeps score. An honest talk before bed keeps the "
-     "heat useful and the memories bright."},
+     "A jungle trek in Belize, a wreck dive for two certified divers, a long boat ride to Half "
+     "Moon Caye, where red-footed boobies nest: the ram and the scorpion want all of it. Mars "
+     "rules them both and makes neither good at losing, so every choice of the day turns into a "
+     "quiet contest. When the scorpion finally admits the ram was right about the boat, the ram "
+     "is too surprised to gloat."},
     {"Aries and Sagittarius",
-     "Any mountain becomes a friendly contest for these two. The archer, lucky under Jupiter, "
-     "plans backpacking routes and deep-sea fishing, and the ram signs on if there is a hint of "
-     "danger. Fire with Fire means endless enthusiasm and little packing discipline. Fortunately "
-     "the archer reads the forecast and knows when to turn back, and a soaked tent just sends "
-     "them off to the next summit."},
+     "Any mountain becomes a friendly race for these two. In the Colorado Rockies they plan a "
+     "route over three passes and bet on who reaches each first. Fire with Fire means big "
+     "enthusiasm and careless packing, so the archer runs the gear list this time. When "
+     "thunderheads build at noon, the archer reads the sky and they turn back below the ridge, "
+     "which the ram calls timid until hail catches them at the trailhead."},
     {"Aries and Capricorn",
-     "A trip planned a year ahead meets a bag packed overnight when the goat travels with the "
-     "ram. Saturn gives the goat a love of structure, famous sights and guided tours that teach, "
-     "leaving Mars to supply the thrills. As cardinal signs, they each assume command. The goat "
-     "should run the budget and the ram pick one wild excursion per city. Respect grows, and the "
-     "trip runs like a well-drilled expedition."},
+     "The goat planned Jordan a year ahead; the ram packed the night before. At Petra the goat "
+     "has a guide for the Treasury at opening; the ram wants the 800 steps to the Monastery "
+     "before breakfast. Both cardinal signs assume command, and Saturn wins the first morning. "
+     "On the second the ram talks them both onto the back trail from Little Petra with a Bedouin "
+     "guide, and the goat, whose plan had missed it, writes it in for next year."},
     {"Aries and Aquarius",
-     "A plan from the water bearer turns into an experiment, and a plan from the ram into a "
-     "race. Sporting trips suit both, from a marathon abroad to a cycling tour along a coast, "
-     "and Uranus adds stranger ideas, like a week at a turtle rescue station, which the ram "
-     "joins at once. Tension builds when the ram wants a decision now and the water bearer has "
-     "wandered off to think. A little time apart keeps this friendly pair in high spirits."},
+     "Uranus and Mars turn every plan of this pair into an experiment or a race. On Heimaey, off "
+     "Iceland's south coast, it is both: in late August young puffins drawn by the town lights "
+     "land in the streets, and the water bearer joins the locals who gather them at night and "
+     "release them over the sea next day. The ram, who came for a glacier hike, proves the "
+     "fastest puffling catcher on the island and swears, against all evidence, to have released "
+     "the farthest flier."},
     {"Aries and Pisces",
-     "The fish drifts and the ram charges, which sounds hopeless until they find water. On a day "
-     "of guided rafting down a mountain river, the fish has the peaks and the spray and the ram "
-     "has the rush. The ram's bluntness can bruise the dreamy fish, though, so softer words and "
-     "a later breakfast help a great deal."},
+     "A dreamer and a charger sound hopeless together until they find water. On a guided rafting "
+     "day down the Pacuare River in Costa Rica, the fish, who came for the waterfalls, ends up "
+     "paddling harder than the Mars-ruled ram. Lunch is on a riverbank, pineapple sliced on an "
+     "upturned raft, while toucans cross the green gorge overhead."},
     {"Taurus and Taurus",
-     "Two bulls travel at the pace of a good meal, and neither minds in the least. Venus gives "
-     "both a love of beautiful things, so they choose a city of galleries and long cafe "
-     "terraces, with one chic hotel they return to year after year. As fixed Earth signs they "
-     "resist change, and a canceled train can sour a whole afternoon. Their ideal trip has a "
-     "comfortable base, few transfers and a standing reservation at the place with the best "
-     "bread in town."},
+     "Lunch in Lyon lasts until four, and neither bull minds in the least. They choose a city of "
+     "silk museums and long cafe terraces, with one chic hotel they return to every year and a "
+     "bouchon where they know the waiter by name. Venus gives both a love of beautiful things, "
+     "fixed Earth a dislike of change, so a canceled train can sour an afternoon for two. Their "
+     "ideal trip has one base, few transfers and a standing order at the best bakery in town."},
     {"Taurus and Gemini",
      "Six neighborhoods before lunch is a normal morning for the twins and an ordeal for the "
-     "bull, who would rather see one properly. Mercury and Venus share a city well, though: the "
-     "twins scout the trendy corners, the bull picks where to eat, and a museum pass covers the "
-     "culture. Their quarrels are about pace, never about taste."},
+     "bull. In Mexico City the bull chooses lunch: a table in Coyoacán near Frida Kahlo's blue "
+     "house, and a mole that takes an hour. The twins spend the hour chatting up the next table "
+     "and leave invited to a gallery opening in Roma. Mercury finds talk wherever Venus sits "
+     "down."},
     {"Taurus and Cancer",
-     "A canal barge drifting through wine country, its galley stocked from village markets, "
-     "could keep these two content for a week, the crab rocked by the water and the bull well "
-     "fed on regional cooking. With Earth and Water in easy balance, their trips feel like a "
-     "second home. When plans go wrong both can sulk, the crab with moods and the bull with "
-     "silence, but a picnic on deck, with bread from the last market, settles things fast."},
+     "A canal barge through Burgundy, its galley stocked from village markets, could keep these "
+     "two content for a week. They rise late, buy cheese and bread wherever the boat has "
+     "reached, and wave to lock keepers whose flower boxes the crab photographs at every stop. "
+     "When plans go wrong both can sulk, one in moods and one in silence, but Earth and Water "
+     "settle quickly: a warm loaf and a glass on the roof at dusk usually end it."},
     {"Taurus and Leo",
      "The hotel is settled in minutes, because the lion and the bull share a weakness for "
-     "luxury. Everything else takes longer. The lion is after the most talked-about rooftop in "
-     "town, the bull after the softest mattress and the quietest spa. Venus and the Sun give "
-     "them taste to spare, and two fixed signs bring stubbornness too, so a debate over the "
-     "check can last through dessert. A generous budget and a promise to take turns choosing "
-     "make for a glossy, well-fed trip."},
+     "luxury. Everything else takes longer. In Milan the lion wants the busiest rooftop bar; the "
+     "bull wants the quietest spa and a risotto worth crossing town for. Two fixed signs give "
+     "way slowly, and they spend an afternoon debating whether the cathedral roof is worth the "
+     "stairs. They end the week in a box at La Scala, the lion sure the whole house is looking, "
+     "the bull too lost in the music to notice."},
     {"Taurus and Virgo",
-     "Calm, sensible and quietly delightful: that is how the maiden and the bull travel. A slow "
-     "trip through farm country is exactly right, with walking routes and an eco-lodge "
-     "researched by the maiden, the best local cheese tracked down by the bull, and an old "
-     "monastery or a craft museum for culture. The maiden's fussing can spoil the bull's plan to "
-     "relax, but two Earth signs rarely clash for long."},
+     "Calm, sensible and quietly delightful: that is how the maiden and the bull travel. In "
+     "Vermont in early fall they find a farm stay that composts everything, a walk through the "
+     "sugar maples and a cheese maker at every crossroads. The maiden has researched all of it, "
+     "and the bull has tasted most of it. Two Earth signs rarely clash, and the week's only "
+     "argument is whether a fourth cheddar counts as research."},
     {"Taurus and Libra",
-     "Beauty is the whole point when the bull travels with the scales. Venus rules them both, so "
-     "style is never in dispute: fine art, fine food and a chic spot to be seen in. A harbor "
-     "town with a serious little gallery, pale sand and a terrace for long dinners suits them "
-     "well. Speed is the only trouble. The scales change beaches and boutiques twice before "
-     "lunch, and once the bull has found a good table, nothing short of sunset will move the "
-     "bull."},
+     "For the bull and the scales, a trip has to look as good as it feels. On Hydra, where "
+     "luggage goes up from the port by donkey, they find a small gallery, a silversmith's "
+     "workshop and a terrace for long dinners. Every evening one more shop makes the scales "
+     "late, and every evening they find the bull at the same table by the water, immovable until "
+     "sunset. Both are ruled by Venus, so style is never in dispute, only the hour of departure."},
     {"Taurus and Scorpio",
-     "Few pairs are as fiercely loyal as the bull and the scorpion. Opposite signs and both "
-     "fixed, they rarely bend. A jungle lodge far off the beaten track, with a fine kitchen and "
-     "an old temple nearby, answers the scorpion's hunger for risk and the bull's for comfort "
-     "and culture. Jealousy or stubbornness can flare, but deep trust keeps them steady on the "
-     "road."},
+     "Few pairs are as fiercely loyal as the bull and the scorpion. In Chiapas they stay at a "
+     "jungle lodge near the ruins of Palenque, with a serious kitchen and dawn walks with a "
+     "naturalist to hear the howler monkeys. Opposite signs and both fixed, they rarely bend, "
+     "and a jealous silence over a charming waiter can last until the next morning's coffee."},
     {"Taurus and Sagittarius",
-     "Here the homebody meets the wanderer. Ruled by expansive Jupiter, the archer is itching to "
-     "hike a mountain range with all the gear in one pack, or head out to sea at dawn in search "
-     "of marlin. The bull prefers a handsome city, a soft bed and an evening at the theater. "
-     "Their quarrels are always about comfort, and the words \"lazy\" and \"reckless\" get a lot "
-     "of use. A few nights of trekking followed by a few in a well-appointed guesthouse show "
-     "each of them why the other's way has its charm."},
+     "Here the homebody meets the wanderer. The archer wants to walk Scotland's West Highland "
+     "Way with everything in one pack; the bull wants Edinburgh in August, a soft bed and a play "
+     "at the festival. Their quarrels are always about comfort, and each has called the other "
+     "lazy or reckless more than once. This time they part for a week: the Jupiter-ruled archer "
+     "sets off from Milngavie, happy with blisters, and the bull settles into a townhouse hotel. "
+     "At Fort William the bull steps off the train with dry socks and a table booked."},
     {"Taurus and Capricorn",
      "Not a cent is wasted and not a pleasure skipped when the goat and the bull pool their "
-     "money. Saturn and Venus make a shrewd team: the goat builds a tour of historic cities "
-     "around famous landmarks and visits that teach something, and leaves the bull in charge of "
-     "fine dinners and a hotel with flair. Earth with Earth is steady and rewarding, if too "
-     "cautious for a spontaneous detour. By the last night they are already planning next year's "
-     "route."},
+     "money. In Vienna that means a guided morning at Schönbrunn, the Bruegels at the "
+     "Kunsthistorisches Museum, and a coffeehouse where one slice of cake buys a table for the "
+     "afternoon. Saturn's thrift meets Venus's taste without a quarrel, though neither Earth "
+     "sign would detour on a whim. The best find is a Heuriger, a winemaker's tavern at the "
+     "city's edge, and they return three nights running."},
     {"Taurus and Aquarius",
      "Velvet chairs, a fine restaurant and a gallery or two make the bull's perfect weekend. The "
-     "water bearer, ruled by Uranus and Saturn, would trade all of that for an off-grid cabin "
-     "with solar panels, a tree-planting project, a marathon or a bike race through the hills. "
-     "With two fixed signs involved, a disagreement can outlast the trip itself. Curiosity is "
-     "the way through. When the bull tries one sporting weekend and the water bearer accepts a "
-     "few polished days in the city, each finds the other's world more interesting than expected."},
+     "water bearer would trade all of it for a morning on an urban farm and an afternoon "
+     "cheering a rowing race. With two fixed signs involved, a disagreement can outlast the trip "
+     "itself. Copenhagen wins them both over. The Uranus-ruled water bearer drags the bull up "
+     "CopenHill, a ski slope on the roof of a waste-to-energy plant, and the bull returns the "
+     "favor with dinner at a restaurant that grows its own vegetables, then calls the carrots "
+     "the best thing in Denmark."},
     {"Taurus and Pisces",
-     "A lakeside village in the Alps, with swimming by day and fondue at night, comes close to "
-     "perfection for this pair. The fish brings imagination and a longing for mountain air and "
-     "cold, clear water; the bull brings comfort, an eye for pretty towns and a nose for good "
-     "food. The bull may find the fish vague about plans, but the fish's kindness wins the bull "
-     "over, and they come home rested and close."},
+     "A mountain hotel in the Dolomites, with a cable car to the high meadows by day and "
+     "dumplings at night, comes close to perfection for this pair. They walk until the fish "
+     "stops to stare at the Sassolungo for the tenth time, then eat at whichever hut the bull "
+     "has judged best for strudel. Neptune makes the fish vague about plans, so the Venus-ruled "
+     "bull now carries the cable car timetable. The fish calls it romantic."},
     {"Gemini and Gemini",
-     "Four twins, in effect, and every one of them is talking. Together they chase the newest "
-     "neighborhoods, pop-up galleries and islands no one has heard of, trading ideas at Mercury "
-     "speed. Boredom is the enemy and chaos a constant companion; nobody, it turns out, booked "
-     "the hostel. As long as one of them holds the passports, this is the most talkative, "
-     "curious trip imaginable."},
+     "Seoul in three days is about right for this pair, who try their ten words of Korean on "
+     "everyone. They chase the galleries and roasters of Seongsu-dong, once a district of shoe "
+     "workshops, and every rooftop that faces Namsan Tower. So much talk leaves no time for "
+     "booking: on the second night neither has a room. They end up in a hanok guesthouse in "
+     "Bukchon, which both later claim was the plan."},
     {"Gemini and Cancer",
-     "The twins flit and the crab nests. Sent by Mercury toward trendy quarters and places few "
-     "travelers have found, the twins can leave the crab feeling hurried, since the Moon keeps "
-     "drawing the crab back to the water and to sites rich in family or national history. The "
-     "twins, in turn, feel held back. A sailing trip along a coast of small ports solves a great "
-     "deal, with a new harbor every day for the twins and a snug cabin and a familiar rhythm for "
-     "the crab. Patience with each other's moods does the rest."},
+     "The twins flit and the crab nests. In Maine the twins want a new town every day, and the "
+     "crab would gladly spend three in one harbor, with a rocking chair on the inn porch and a "
+     "shipbuilding museum down the street. They bicker from Portland to Camden. Then a skipper "
+     "takes them among the islands of Penobscot Bay for three days, and the small boat answers "
+     "both: a new harbor every evening for Mercury's restless pair, a snug cabin and the Moon's "
+     "tides for the crab. Back in Camden, it is the twins who ask to book next summer."},
     {"Gemini and Leo",
-     "The lion and the twins want to be wherever the action is. The lion heads for the glamorous "
-     "rooftop lounge, the twins for the hidden bar nobody has reviewed. Mercury's chatter and "
-     "the Sun's warmth, Air feeding Fire, make them the life of any table. They may compete for "
-     "attention, but a city that never sleeps has spotlight enough for two."},
+     "The lion and the twins want to be where the action is, and in Buenos Aires it starts at "
+     "midnight. By then they have talked their way through a flower shop into the bar behind it, "
+     "and the lion, dressed for tango, is twice taken for a celebrity. At the milonga a retired "
+     "dentist teaches the twins three steps, but the lion, who knows none, is asked first."},
     {"Gemini and Virgo",
-     "Notebooks, maps and nonstop commentary fill every trip the twins and the maiden take. "
-     "Mercury rules them both, yet they quarrel over method. The maiden's careful museum days "
-     "and eco-tours with a guide who knows every bird bore the twins, who would rather dart "
-     "between trendy cafes and little-known quarters. Both find the other's way of traveling "
-     "maddening. A shared theme, such as old libraries or bird reserves, turns quarrel into "
-     "delight."},
+     "By the time they land in Lisbon, the maiden has the tram routes memorized and the twins "
+     "have lost the printout. Each finds the other's way of traveling maddening: the twins "
+     "fidget while an estuary guide names every shorebird, and the maiden wilts in the third new "
+     "bar in Bairro Alto. Mercury rules them both, so at least the quarrels are articulate. The "
+     "baroque library at Coimbra ends the argument, since neither wants to leave."},
     {"Gemini and Libra",
-     "By the second day the twins and the scales have friends in every cafe, thanks to Venus "
-     "charm and Mercury wit. The scales could happily lie on the sand and shop all week, but the "
-     "twins keep dragging them to the next undiscovered town. Nobody in this breezy Air pair "
-     "ever picks a place for dinner, yet the talk never flags."},
+     "By day two in Nice, the twins and the scales know the florist, a fisherman and half the "
+     "beach. They shop the Cours Saleya market, swim off the pebbles and ride the bus along the "
+     "coast to Menton's old town, talking the whole way. At Menton's lemon stalls neither Air "
+     "sign can settle on one jar of marmalade, so they carry five home."},
     {"Gemini and Scorpio",
-     "Curiosity meets intensity. Where the twins' love of the new overlaps with the scorpion's "
-     "taste for danger, a thrilling trip appears: night markets in a far-off port, a guided "
-     "snorkel in a jungle cenote, a local who tells the town's secrets. Friction comes when the "
-     "twins flit between ideas and the scorpion reads it as shallow interest. Honest talk and a "
-     "touch of mystery keep them intrigued."},
+     "In Cappadocia an official guide leads the twins and the scorpion down into Derinkuyu, an "
+     "underground city cut level below level into soft rock. The twins, for once, run out of "
+     "questions. Friction comes in the pottery workshops of Avanos, where the twins chat up "
+     "every potter and the Pluto-ruled scorpion reads it as shallow interest. A testi kebab, "
+     "baked in a sealed clay pot and cracked open at the table, ends it."},
     {"Gemini and Sagittarius",
-     "As opposite signs, both mutable, the twins and the archer rewrite the route daily. The "
-     "archer wants to backpack across a country or cross a pass above the clouds, and the twins "
-     "want to chat with every stranger on the way up. Jupiter's optimism meets Mercury's "
-     "curiosity, and the plans swell by the hour. They may lose a phone charger and the thread "
-     "of the itinerary, but no two travelers have more fun taking the long way around."},
+     "Every morning the plan changes. The archer has talked them into the Camino from "
+     "Saint-Jean-Pied-de-Port, and the twins make ideal pilgrims: they talk to everyone, so a "
+     "fifteen-mile day takes ten hours. Both signs are mutable, and Jupiter's optimism feeds "
+     "Mercury's curiosity until the plans swell by the hour. They lose a charger and a night's "
+     "reservation, but reach Santiago with forty new friends and no patience for the word "
+     "“itinerary.”"},
     {"Gemini and Capricorn",
-     "Saturn keeps the schedule and Mercury loses it, usually before breakfast. The goat wants a "
-     "reliable plan, the classic sights and a guide who knows the dates, and to the twins all of "
-     "that sounds rigid. To the goat, the twins seem flighty. A guided tour each morning earns "
-     "the twins a free afternoon, and by the end the goat is wandering too."},
+     "In Istanbul the goat has Topkapı Palace at opening and an Ottoman historian for a guide; "
+     "the twins would rather chase a stranger's tip to a tavern across the Bosporus in "
+     "Kadıköy. To the goat this is flighty; to the twins the plan feels like school. Saturn "
+     "and Mercury make an odd team, but the goat loves a lecture and the twins love an audience. "
+     "Soon the twins lead the tours."},
     {"Gemini and Aquarius",
-     "For the twins and the water bearer, travel is an idea as much as a place. Uranus and "
-     "Mercury together produce a flood of plans mixing green causes, sport, culture and "
-     "undiscovered corners, from a solar-powered hostel to a chess festival in a mountain town "
-     "at the end of the line. These Air signs rarely argue, though both turn cool and detached "
-     "when tired. A shared cause, such as a week on a conservation project, deepens the bond."},
+     "For the twins and the water bearer, a trip begins as a talk past midnight and a shared "
+     "document with forty tabs. This summer it is Biel, in Switzerland, for its chess festival, "
+     "with a morning helping volunteers clear invasive plants along the lake. These two Air "
+     "signs rarely argue. When tired, though, both go cool and distant, and an afternoon can "
+     "pass with each buried in a phone. A blitz game in the tournament hall that evening ends "
+     "it, loudly."},
     {"Gemini and Pisces",
-     "Plans bend easily for two mutable signs, which is lovely and a little risky. Mercury talks "
-     "and Neptune dreams, and between them they can drift around a lakeside town for days, "
-     "paddling, hiking the high trails and hunting for cafes nobody else has found, while the "
-     "train they meant to catch leaves without them. The fish can feel unheard when the twins "
-     "chatter on. A little tenderness and a swim together at sunrise keep the mood soft."},
+     "In Georgia the plans of the twins and the fish bend daily. An hour in Tbilisi's sulfur "
+     "baths turns into dinner with a family they met at the door, and the minibus to the "
+     "mountains leaves a day late. At Stepantsminda the walk up to Gergeti Trinity Church, under "
+     "Mount Kazbek, takes twice as long, because the fish keeps stopping for the clouds. Two "
+     "mutable signs drift happily, though the fish can feel unheard. That night the twins let "
+     "the fish tell the story."},
     {"Cancer and Cancer",
-     "Two crabs travel like a little family, even when there are only two of them. The Moon "
-     "makes them sensitive and nostalgic, so a national monument, or the village one of their "
-     "families came from, can move both to tears. A boat trip on a quiet lake or a sheltered "
-     "stretch of coast suits them perfectly. Their moods tend to swing in unison, which means an "
-     "occasional grumpy day, but they look after each other and come home closer."},
+     "A parish register in County Mayo, a surname on the church wall and a pub that says a "
+     "great-grandfather still owes it money: a perfect day for two crabs. The Moon makes them "
+     "sentimental in unison, so they cry at the same monuments and sulk on the same gray "
+     "afternoons. A boat trip across Clew Bay, with a thermos of tea between them, lifts any "
+     "mood. They come home with photocopied records and three new cousins."},
     {"Cancer and Leo",
-     "A chartered yacht with a good chef is the rare trip that gives the lion glamour and the "
-     "crab a homey cabin on the water. The Sun makes one radiant and proud and the Moon makes "
-     "the other shy and reflective, so at the captain's table the lion may hog the spotlight "
-     "while the crab slips below deck. In the end, the lion's generosity and the crab's care "
-     "leave each feeling treasured."},
+     "Cruising the Dalmatian coast, the lion lands a seat at the captain's table and entertains "
+     "eight strangers, while the crab slips out on deck to watch Korčula's lights come up. The "
+     "lion always comes looking, with two glasses of wine, and the crab always keeps a seat at "
+     "the rail. Sun and Moon keep different hours but share that one, and the lion, who never "
+     "reads a map, learns every island's name from the crab."},
     {"Cancer and Virgo",
-     "Slow boats and careful notes set the rhythm here. On a river cruise with nature walks on "
-     "one bank and a museum of national history on the other, the maiden logs every heron and "
-     "the crab watches the water. As an Earth sign and a Water sign, they are practical, kind "
-     "and never rushed. The maiden's critiques can sting, though, and the crab's moods baffle "
-     "someone so tidy. A word of thanks at bedtime goes a long way."},
+     "Slow boats and careful notes set the rhythm here. A barge on the Canal du Midi, at four "
+     "miles an hour, leaves time to chat at each lock, walk the ramparts of Carcassonne and list "
+     "every heron. The maiden's critiques can sting, and the crab's moods baffle someone so "
+     "tidy, though this Earth and Water pair shares a love of routine. At Castelnaudary a lock "
+     "keeper ends a quarrel with a bag of apricots."},
     {"Cancer and Libra",
-     "Two cardinal signs lead in different ways: the scales by charm, the crab by care. A "
-     "seaside town with a working harbor and a smart shopping street gives the crab boats and a "
-     "sense of place, and the scales sunshine and boutiques. Moods on one side and indecision on "
-     "the other may clash, but Venus and the Moon bring grace to any standoff."},
+     "Nantucket is small, yet these two find plenty to disagree about. The scales head for the "
+     "shops on cobbled Main Street while the crab books a harbor sail at two. The scales make it "
+     "aboard with three shopping bags, and the afternoon on the water is their best. Next "
+     "morning is the crab's, at the Whaling Museum, where the scales linger under a sperm whale "
+     "skeleton."},
     {"Cancer and Scorpio",
-     "A diving trip to a far-off island, ending with a slow afternoon at its old fort, could "
-     "stay with these two for life, since it holds an untamed shore for the scorpion and a "
-     "nation's memory for the crab. Few words are needed between two Water signs who understand "
-     "each other this well. Emotions run deep, though, and one jealous moment or sulk can cloud "
-     "a whole day. Their loyalty is fierce, and the journey becomes a private, tender adventure."},
+     "Seventy miles west of Key West, Fort Jefferson sits on its island like a brick ship. These "
+     "two snorkel the coral along its old moat wall, then walk the galleries where soldiers once "
+     "waited out summers. Few words pass between two Water signs who understand each other this "
+     "well. The trouble is feeling: one jealous remark can cloud a whole day, and neither the "
+     "fixed scorpion nor the clinging crab lets go quickly. On the ferry back, the scorpion "
+     "holds the crab's hand and pretends not to."},
     {"Cancer and Sagittarius",
-     "Jupiter sends the archer roaming while the Moon keeps calling the crab home. Water is "
-     "where they meet. The archer goes wild for deep-sea fishing and the crab for anything that "
-     "floats, so a fishing charter out of a cozy harbor town keeps both happy. The archer's "
-     "bluntness and itchy feet can leave the crab feeling insecure. If the archer checks in "
-     "often and the crab dares one mountain hike, these unlikely companions grow a great deal."},
+     "Jupiter sends the archer roaming while the Moon keeps calling the crab home. On the state "
+     "ferry up Alaska's Inside Passage, the crab claims a deck chair in the heated solarium; the "
+     "archer walks laps between ports. In Skagway the archer hikes the marked trail to Lower "
+     "Dewey Lake, the crab lingers over the gold rush exhibits, and the archer's loud remark "
+     "about dusty photos stings. An apology at the rail, as a humpback surfaces off the bow, "
+     "mends it."},
     {"Cancer and Capricorn",
-     "Who books the boat, and who reads the museum plaque aloud? As two cardinal signs who each "
-     "expect to steer, the crab and the goat should settle that early. A week on a historic "
-     "coastline serves them well, with harbor cruises for the Moon-led crab and guided walks "
-     "around old forts for Saturn's goat. The goat plans by the hour and the crab by mood, yet "
-     "each ends the trip feeling looked after."},
+     "Boston fits the crab and the goat almost too well: the Freedom Trail with a historian, a "
+     "harbor cruise to the island forts, dinner where Boston cream pie was invented. Trouble "
+     "starts over who holds the map, and Saturn's timetable meets the Moon's moods by day two. "
+     "Peace comes aboard the USS Constitution, where a sailor in a War of 1812–era uniform "
+     "explains the rigging and neither of them is in charge."},
     {"Cancer and Aquarius",
-     "The water bearer wants a hike to a wind farm or a night in a stadium abroad; the crab "
-     "would rather sail the coast at home and visit a war memorial that means something to the "
-     "family. Water and Air rarely share a map, and the crab may sense the water bearer drifting "
-     "into ideas just when closeness is wanted. A lake region with a rowing regatta offers sport "
-     "and ecology to one, boats and local pride to the other, and a lakeside cabin that brings "
-     "them back together."},
+     "The crab wants to sail the coast of home and stand at the memorial where a grandfather's "
+     "name is carved; the water bearer wants to ski the Vasaloppet in Sweden, fifty-six miles of "
+     "forest trail from Sälen to Mora. Water and Air rarely share a map, and when the crab "
+     "needs closeness the water bearer is often lost in an idea. This year they travel "
+     "separately and trade postcards. The crab's, from a harbor on the Chesapeake, wins: it has "
+     "a crab on it and an invitation for next year."},
     {"Cancer and Pisces",
-     "Moods pass between the crab and the fish without a word, which makes long days on the move "
-     "unusually easy. Both are Water signs, and their wishes overlap: a clear cove to snorkel, a "
-     "high mountain lake, a family boat, a harbor town hung with flags. Trouble comes only when "
-     "nobody decides. The cardinal crab should take the wheel and leave supper on deck, slow and "
-     "dreamy, to the fish."},
+     "Moods pass between the crab and the fish without a word, which makes a week on a small "
+     "sailboat easy. With a skipper at the helm in the Ionian Islands, they snorkel clear coves "
+     "off Ithaca and climb to a hill village for honey. Two Water signs, they want the same "
+     "things, including someone else to choose the anchorage. The skipper obliges with a bay "
+     "that has one taverna and one free table."},
     {"Leo and Leo",
-     "Two lions on one trip means two suns in one sky, and both expect the best suite. The "
-     "destination is never in doubt: somewhere glamorous, with rooftop bars, a famous opera "
-     "house and a beach club where people dress for dinner. Fixed pride on both sides can turn a "
-     "small dispute about a restaurant into a standoff, so they do well to take turns holding "
-     "court. Once they do, the trip becomes a generous, golden parade of photos, late nights and "
-     "compliments traded across candlelit tables."},
+     "Only one of them can have the window seat, and the flight to London has barely left the "
+     "gate before that is settled, for now. The city answers every lion wish: a suite above the "
+     "Thames, a West End opening night, and a train out to Royal Ascot in hats chosen over a "
+     "month. Ruled by the Sun and fixed in their pride, two lions can turn a hat into a rivalry, "
+     "and each privately believes the other's is bigger. Luckily, each enjoys the other's "
+     "glamour. When a stranger at the rail admires one hat, its owner points proudly at the "
+     "other."},
     {"Leo and Virgo",
-     "The lion books a five-star resort, and the maiden checks its recycling policy and finds a "
-     "nature reserve down the road. Fire and Earth keep different tempos, and the maiden's "
-     "careful budget can sting a Sun-ruled spender. Yet it is the maiden's research that makes "
-     "the lion's grand plans actually work. Ruins explored with an expert guide, then a lavish "
-     "dinner: by dessert the lion is asking for the footnotes."},
+     "The lion has booked the luxury train to Machu Picchu, brunch included; the maiden has read "
+     "four books on Inca stonework and hired the guide who wrote one. The maiden's careful "
+     "budget stings the lion, yet that same research is what makes the grand plans work: tickets "
+     "for the right hour, the right circuit, the right light. Fire and Earth keep different "
+     "tempos, but at the Temple of the Sun the lion is the one asking for footnotes."},
     {"Leo and Libra",
-     "Every photo of these two could go straight onto a magazine cover. Sun-ruled Fire and "
-     "Venus-ruled Air flatter each other, and a seaside city with designer boutiques, a chic "
-     "promenade and a beach for the afternoons is their natural habitat. They quarrel only about "
-     "the shopping: who pays for it, and whose new outfit looks better in the pictures. The "
-     "scales have charm enough to smooth it all over."},
+     "On the promenade in Cannes, in matching sunglasses, the lion and the scales could pass for "
+     "film festival guests. A beach club in the morning, the Rue d'Antibes after lunch, a dinner "
+     "table in full view: no planning required. Fire and Air flatter each other and save their "
+     "rivalry for two questions: who pays, and whose new linen shirt draws more looks on the "
+     "Croisette. Venus wins the second. The lion wins the first by paying."},
     {"Leo and Scorpio",
-     "Two iron wills can turn a trip into a contest. The lion wants to be seen at the resort "
-     "everyone is talking about; the scorpion would rather vanish into the jungle, dive a "
-     "little-known reef with a local dive shop or sleep in an eco-lodge down a dirt road. "
-     "Neither gives ground lightly, so the smart choice is an island with a luxury hotel on the "
-     "coast and jungle behind it. Once the sparring stops, Pluto's intensity and the Sun's glow "
-     "make the nights unforgettable."},
+     "Neither the lion nor the scorpion has ever dropped a plan halfway, and both bring one to "
+     "Bali. The lion wants the resort everyone is posting about; the scorpion wants the "
+     "rainforest of West Bali National Park with a ranger, and an eco-lodge down a dirt road. A "
+     "week of sparring follows, Pluto's stare against the Sun's glare. It ends at four in the "
+     "morning on a guided climb of Mount Batur, which the lion agreed to only for the photos. At "
+     "the crater rim, as the sun comes up, the lion forgets to take any."},
     {"Leo and Sagittarius",
-     "The lion and the archer say yes before anyone has finished the question. The lion will "
-     "gladly follow the archer on a backpacking trek across a mountain range or a day chasing "
-     "marlin on the open sea, provided the trek ends at a grand lodge with a spa. Jupiter makes "
-     "the archer restless and blunt, and the lion does not enjoy being told that three suitcases "
-     "are two too many. But these two Fire signs laugh loudly and match each other's energy, and "
-     "rugged days with polished evenings leave them glowing and plotting the next trip before "
-     "they are home."},
+     "The lion and the archer say yes before anyone has finished the question, which is how they "
+     "end up in a lakeside suite at Lake Louise, bear spray on the archer's belt. The pace up to "
+     "the Plain of Six Glaciers is brisk, and the lion keeps up, silk scarf knotted, on the "
+     "promise of a teahouse near the top. Jupiter makes the archer blunt, and the lion does not "
+     "enjoy hearing that three bags are two too many. But these two Fire signs laugh loudly and "
+     "match each other's stride all the way up, where the lion, windblown and magnificent, buys "
+     "tea and cake for every hiker on the porch."},
     {"Leo and Capricorn",
-     "A shared weakness for luxury gives the lion and the goat more common ground than people "
-     "expect. The goat comes for the famous landmark and a guided tour, the lion for a "
-     "photograph in front of it in something elegant. Saturn counts the costs while the Sun "
-     "spends, so money talk can chill the mood. A classic city trip with a grand old hotel "
-     "settles things. By the last night, even the goat is ordering dessert."},
+     "The lion and the goat agree on more than people expect, starting with hotels, and Budapest "
+     "obliges: a room in the Gresham Palace, a guided tour of the Parliament, dinner above the "
+     "Danube. Only money chills the mood. The Saturn-ruled goat reads every check line by line, "
+     "which the lion finds unbearably small. Yet the opera box for their final evening was the "
+     "goat's idea, paid in advance so the lion would never see the price."},
     {"Leo and Aquarius",
-     "The lion's velvet ropes and tables with a view mean little to the water bearer, who would "
-     "rather spend a week on a turtle beach or cheer at an unusual sporting final. These "
-     "opposite signs are drawn to and puzzled by each other in equal measure, and since both are "
-     "fixed, pride can stall plans for days. Trading days works: a gala evening for the lion, a "
-     "bike tour of a car-free island for the water bearer. Back home, their contrasts make the "
-     "best stories."},
+     "The lion's velvet ropes mean little to the water bearer, who came to Kona to hand out "
+     "water at mile eighteen of the Ironman. Opposite signs, both fixed, they are drawn to and "
+     "puzzled by each other. This trip works by accident: the lion turns up at the finish line "
+     "near midnight in a sequined jacket, cheering louder than anyone, and hugs a stranger "
+     "finishing his first world championship. Walking back from the aid station, the water "
+     "bearer hears the roar and knows exactly whose it is."},
     {"Leo and Pisces",
-     "The fish's idea of a good night is a sleepy mountain village or a lagoon for "
-     "paddleboarding, which hardly matches the lion's plan of music until dawn at the liveliest "
-     "spot in town. Water can dampen Fire, and the lion's need for an audience may wear out the "
-     "Neptune-ruled fish. A lakeside resort with both nightlife and calm coves helps. Above all, "
-     "the fish adores the lion's warmth, and the lion loves being adored."},
+     "On the Amalfi Coast the fish's perfect day starts with a dawn kayak under the cliffs and "
+     "the Path of the Gods above Positano; the lion's runs from noon on the town's most "
+     "photographed terrace to music past midnight. Water can dampen Fire, and the lion's need "
+     "for an audience wears out the Neptune-ruled fish. Still, the fish adores the lion's "
+     "warmth, and the lion, who loves being adored, wants the fish in every photo from that "
+     "terrace."},
     {"Virgo and Virgo",
-     "Color-coded packing lists and a station reached twenty minutes early: for two maidens this "
-     "is bliss, not fuss. They love a slow walking tour of museums, a stay on a certified "
-     "eco-farm where they can learn the crop rotation, and local trains that run on time. "
-     "Mercury makes them sharp critics, and unless they watch it, every meal turns into a "
-     "review. Left to enjoy rather than inspect, they have a calm, clever trip with nothing "
-     "forgotten."},
+     "Color-coded packing lists and a platform reached twenty minutes early are bliss, not fuss, "
+     "for two maidens, and Switzerland rewards them: the trains leave at the same minutes every "
+     "hour. In Bern they visit Einstein's old apartment, now a small museum; at the Aletsch "
+     "Glacier a guide explains how fast the ice is shrinking. Mercury makes them sharp critics, "
+     "and every meal risks a review. Breakfast at a farm above the glacier escapes, eaten with "
+     "both notebooks shut."},
     {"Virgo and Libra",
-     "Good manners and a tidy plan matter to both the maiden and the scales, a better start than "
-     "most get. Then Earth and Air begin to misread each other: the maiden has mapped a guided "
-     "hike through the coastal nature park, and the scales cannot settle on a cafe. A "
-     "Mediterranean town with old churches, a morning market, boutiques and a sheltered bay of "
-     "white sand is the answer, provided the maiden picks the cafe."},
+     "Good manners and a tidy plan matter to both the maiden and the scales. On Menorca they "
+     "walk the old Camí de Cavalls coastal path in stages, water stops marked in the maiden's "
+     "neat hand, and swim in a different white-sand cove each afternoon. Earth and Air rarely "
+     "clash, though the maiden's plan never allows a second swim. At Cala Macarella the scales "
+     "float so long that the maiden, sighing, rewrites the afternoon."},
     {"Virgo and Scorpio",
-     "Ecological tours delight both, so a rainforest reserve or a coral research station wins "
-     "them over at once. The scorpion pushes for something bolder, a night dive or a river far "
-     "from any road, and the careful maiden checks the operator's safety record twice. Earth "
-     "steadies Water here: the scorpion leans on the maiden's preparation. Their talks run deep, "
-     "their arguments are few, and their notebook fills with birds, orchids and tracks of "
-     "animals they never quite saw."},
+     "Borneo keeps its best secrets in the dark, so the scorpion books a ranger's night walk in "
+     "Sabah first. The maiden brings spare batteries, and under the leaves they find stick "
+     "insects longer than a hand and a frog no bigger than a thumbnail. With Mercury's eye for "
+     "detail and Pluto's nose for the hidden, they spot more than either would alone. At dawn on "
+     "the Kinabatangan River, proboscis monkeys crash through the trees. Their notebook comes "
+     "home full of sketches and one spider the maiden refuses to draw."},
     {"Virgo and Sagittarius",
-     "Both signs are mutable and adapt well on the road, but in very different ways. The archer "
-     "would happily shoulder a backpack and cross a country with no fixed route, sleeping "
-     "wherever evening falls, which is exactly what keeps the maiden awake at night. To "
-     "Mercury's meticulous planner, Jupiter's optimism can look like carelessness. A "
-     "long-distance trail with huts booked ahead, a few guided cultural stops and room for a "
-     "detour or two of the archer's choosing keeps the peace."},
+     "The archer would set off with a backpack and no plan beyond the first night, a thought "
+     "that keeps the maiden awake. Both are mutable, though, and bend more than they admit, so "
+     "they walk the Coast to Coast across northern England, about 190 miles, with every "
+     "bed-and-breakfast booked and a pub supper most nights. They argue mainly over blisters. "
+     "Custom says to carry a pebble from St Bees to the North Sea; at Robin Hood's Bay the "
+     "archer's pocket is empty, and the maiden produces a spare."},
     {"Virgo and Capricorn",
-     "Tickets are printed and bags weighed the night before: when Earth meets Earth, the journey "
-     "runs like clockwork. The goat picks a city famous for its universities and museums, and "
-     "the maiden adds a botanical garden and a green tour outside town. The one debate is "
-     "whether a night in a luxury hotel has been earned, with Saturn saying yes and Mercury "
-     "asking to see the receipt. Mostly, though, each is quietly delighted to travel with "
-     "someone just as sensible."},
+     "Both pack and weigh their bags the night before, and neither finds this odd. In Kyoto the "
+     "goat books a tea ceremony lesson and a ryokan with a cypress bath, then learns the maiden "
+     "applied months ago for Saiho-ji, the moss temple open only to visitors who write ahead. "
+     "They climb Fushimi Inari at six, before the crowds. Saturn and Mercury make them thrifty, "
+     "and the ten-course ryokan dinner tests it. The goat calls it earned and, with the maiden's "
+     "approval, keeps the receipt."},
     {"Virgo and Aquarius",
-     "On paper this is an odd match, yet the maiden and the water bearer share one great "
-     "passion: travel that does the planet some good. In a wildlife reserve, a carbon-neutral "
-     "lodge or a volunteer week planting trees, they will work side by side for hours. The water "
-     "bearer also longs for a marathon abroad or a cycling race, which sets the maiden grumbling "
-     "about the crowds. Fixed Air can be stubborn about ideas and mutable Earth can nitpick the "
-     "details, but with a shared cause and a tidy itinerary they travel thoughtfully and "
-     "surprisingly easily."},
+     "The maiden and the water bearer have little in common, until someone mentions rewilding. "
+     "They spend a week planting Scots pine with a charity on a bare Highland hillside, the "
+     "maiden tallying seedlings, the water bearer planning a return in thirty years. Saturday "
+     "belongs to the water bearer's Highland games, where the maiden spends a damp afternoon "
+     "watching men toss tree trunks end over end. Fixed Air will not drop an idea; mutable Earth "
+     "cannot stop improving one. The maiden has since worked out the physics of the caber and "
+     "explains it to anyone who stands still."},
     {"Virgo and Pisces",
-     "The maiden and the fish are zodiac opposites, and it shows: one plans, the other drifts. "
-     "The fish dreams of kayaking and snorkeling in a clear bay, or of a mountain retreat, and "
-     "is handed the maiden's cultural tour of churches and libraries ending at an eco-lodge. "
-     "When plans dissolve, the fish may feel criticized and the maiden ignored. Accepted, the "
-     "difference becomes a gift: the maiden keeps them safe, the fish keeps the wonder alive, "
-     "and both come home softer."},
+     "Opposite signs on the zodiac wheel, the maiden and the fish see the same coast "
+     "differently. In the Algarve the maiden prints a schedule: the gilded church in Lagos at "
+     "ten, the fortress at noon, birding on the Alvor estuary at four. The fish would rather "
+     "kayak with a guide into the sea caves at Ponta da Piedade. Mercury wants the day to add "
+     "up; Neptune wants it to mean something. The maiden gives in once, joins the kayak trip and "
+     "laughs first when a wave soaks the schedule."},
     {"Libra and Libra",
-     "Two sets of scales can spend an entire evening politely deciding where to go, each too "
-     "gracious to insist. Once they choose, it is usually a beach town with a famous shopping "
-     "street nearby, and the trip turns out charming, sociable and pretty as a postcard. "
-     "Cardinal signs like to lead, but these two dislike conflict more, so any tension hides "
-     "behind smiles. With Venus as their ruler, they bond over beautiful hotels, long lunches "
-     "and new clothes. What they need most is someone to make the final call on the menu."},
+     "Choosing a restaurant on their first night in Cartagena takes the scales forty minutes, "
+     "three menus and a second lap of the walled city. Once seated, they are the happiest pair "
+     "on the plaza. After that the week falls into a rhythm: a boat to the Rosario Islands for a "
+     "beach day, an afternoon choosing between two woven Wayuu bags, dinner under bougainvillea. "
+     "Venus gives them both an eye for fine things and a horror of insisting. The first night's "
+     "waiter, who has watched them debate all week, now simply brings two plates of the day's "
+     "catch."},
     {"Libra and Scorpio",
-     "A beach full of light and a lively market make the scales happy. The scorpion is after "
-     "something darker: caves, jungle and a place that keeps its secrets. Air and Water move "
-     "differently, and Libra's easy friendliness with strangers can stir the scorpion's "
-     "jealousy. Even so, Venus and Pluto share a taste for beauty with an edge. On an island in "
-     "the tropics with a smart resort and a guided dive on the outer reef, they find sunsets "
-     "worth remembering for years."},
+     "Marrakech pleases both, for different reasons. The scales could spend a day in the souks, "
+     "bargaining with perfect manners for a rug and chatting so warmly with one merchant that "
+     "the scorpion wonders what else is being negotiated. The scorpion wants the city behind the "
+     "walls: a riad behind an unmarked door, a steaming hammam, a guide who knows which "
+     "courtyard once hid a poet. Venus loves the surface of things, Pluto what lies beneath. "
+     "Flying home, the scorpion carries the rug and says nothing about the price."},
     {"Libra and Sagittarius",
-     "A coastal town with charter boats at the pier, a long beach and a busy market lets them go "
-     "their own ways each morning and meet every evening over grilled fish. The archer heads out "
-     "for deep-sea fishing or a hike into the hills; the scales claim a lounge chair on the "
-     "sand, then browse the boutiques. Jupiter's bluntness can ruffle Libra's sense of grace, "
-     "but both love people, and Libra's Air feeds the archer's Fire, making them cheerful, "
-     "curious companions."},
+     "Both collect people, and on a ferry through the Cyclades they befriend half the deck "
+     "before Paros. The archer, with one backpack, is alarmed by the scales' suitcase of "
+     "outfits, one per island. Fire and Air keep each other talking from port to port, though "
+     "Jupiter's bluntness can bruise Libra's grace before coffee. On Naxos the archer climbs "
+     "Mount Zas and comes down with three hikers from Porto, whom the scales invite to dinner. "
+     "When the night ferry sails, all five are on it."},
     {"Libra and Capricorn",
-     "Quality is the common language of the scales and the goat, if with different accents. "
-     "Saturn's goat likes a famous landmark, an hour of expert history and a reliable luxury "
-     "hotel, none of which tempts Venus's scales like warm sand and an arcade of shops. As "
-     "cardinal signs used to setting the course, they turn style into a battleground, trading "
-     "words like \"stiff\" and \"frivolous\". A refined capital on the sea, with galleries, "
-     "designer stores and a good guide, ends the argument."},
+     "Quality is the language both speak, in different accents. In Florence, Saturn's goat books "
+     "four hours in the Uffizi with an art historian and a palazzo hotel with frescoed ceilings, "
+     "leaving Venus's scales to wonder when they will see Via Tornabuoni. Both cardinal, they "
+     "fight over style: by the third breakfast the goat has called the shopping frivolous and "
+     "heard the tour called stiff. The truce comes in a tailor's shop, where the goat, who came "
+     "only to wait, orders a coat made to measure."},
     {"Libra and Aquarius",
-     "Light luggage and lighter moods carry the scales and the water bearer from the airport to "
-     "the hotel without a pause in the talk. The water bearer circles an eco-village and a big "
-     "match in the national stadium, and the scales add a beach and the old bazaar. These Air "
-     "signs argue only mildly, over money and how many new friends to invite to dinner. Uranus "
-     "makes the water bearer unpredictable, which the scales find more exciting than annoying. "
-     "Between cafes, matches and markets, they never run out of things to say."},
+     "From the airport to their hotel in Ipanema, the scales and the water bearer never stop "
+     "talking. The water bearer signs them up for a footvolley class on the sand, volleyball "
+     "without hands, and the scales, who came to lie in the sun, show the softer touch. Another "
+     "morning they climb through the Tijuca Forest, replanted by hand from the 1860s on hills "
+     "stripped for coffee. As Air signs they argue lightly. The week ends on the rocks at "
+     "Arpoador, where the crowd applauds the sunset and the scales applaud the crowd."},
     {"Libra and Pisces",
-     "The scales and the fish want a trip that looks like a painting, and Venus and Neptune, "
-     "their rulers, usually see that they get one. Libra paints in sunlit sand and little shops "
-     "full of linen and silver, leaving a corner for the mountain lake or surfing lesson Pisces "
-     "has in mind. Neither enjoys making decisions, and the plan may still be open on the "
-     "morning of departure. If someone books early, though, they share an unhurried trip full of "
-     "art, music and talk by the water that lasts past midnight."},
+     "Neither the scales nor the fish enjoys deciding, so a friend tired of waiting books their "
+     "flights to Sri Lanka. They browse the shops inside Galle Fort, spend an hour in a handloom "
+     "workshop where the scales choose between two near-identical sarongs, and ride the slow "
+     "train up to the tea country around Ella. One morning the fish takes a surf lesson at "
+     "Weligama, a bay of gentle beginner waves. They fly home with a small canvas of tea "
+     "terraces, bought after three visits and much polite debate."},
     {"Scorpio and Scorpio",
-     "In a dugout canoe, two scorpions will ask their guide to steer for the least-mapped bend "
-     "of the river. As certified divers they add wreck dives to hidden temples and a week deep "
-     "in the rainforest, and neither asks for a beach chair. They understand each other's "
-     "silences, but with fixed Water on both sides, a grudge over a missed ferry can outlast the "
-     "crossing. When trust runs high, no pair explores more boldly, and the secrets they uncover "
-     "bind them closer."},
+     "Secrets draw the scorpions the way beaches draw other travelers, and the Yucatán keeps "
+     "many underground. Both certified divers, they book a guided cavern dive in a cenote, where "
+     "light falls in long blue shafts, then spend a day at a Maya site half hidden by jungle. "
+     "They read each other's silences easily. With fixed Water on both sides, though, a quarrel "
+     "over who left the dive logbook behind outlasts the drive back to Tulum, until the logbook "
+     "turns up in the glove box."},
     {"Scorpio and Sagittarius",
-     "Depth is what the scorpion travels for, and distance is what drives the archer: a reef "
-     "dive in faraway waters for one, a cross-country trek or a deep-sea fishing boat at dawn "
-     "for the other, rods bent and spray flying. The archer's blunt honesty and love of freedom "
-     "can unsettle the scorpion, whom Pluto makes private and intense. Both crave adventure, "
-     "though, and a rugged expedition through the backcountry, camping under strange stars, "
-     "shows each the other's courage at its best."},
+     "Laos, north to south, a month and two backpacks: the archer and the scorpion agree on it "
+     "in one evening. They take the slow boat down the Mekong to Luang Prabang, watch the monks' "
+     "dawn alms walk in silence, and hire a boatman for the Kong Lor cave, a river more than "
+     "four miles long under a mountain. Jupiter's archer tells their story to every guesthouse "
+     "owner, which tests the patience of a scorpion, private by nature under Pluto. The road "
+     "makes a team of them anyway, and soon the scorpion tells the stories too, improved."},
     {"Scorpio and Capricorn",
-     "Noisy crowds hold no appeal for the scorpion and the goat, though the goat insists on "
-     "seeing the famous sights once. This is a steady, private Water and Earth pair. The goat "
-     "takes charge of the educational side: a tour of an ancient city, a museum with a scholarly "
-     "guide, and a first-class hotel to retire to each night. The scorpion supplies the wild "
-     "side, a rainforest trek or a diving trip in faraway waters. Each is strong-willed, and "
-     "Saturn's caution may collide with the scorpion's thirst for risk. Yet they trust each "
-     "other deeply, and the trip usually ends with plans for a longer one."},
+     "Crowds hold no charm for either, though the goat insists on the Pyramids of Giza once, "
+     "with an Egyptologist for every course of stone. The trip then turns south and quiet, and "
+     "they plan it with rare ease: a week on the Nile in a dahabiya with eight cabins, a dawn "
+     "start in the Valley of the Kings to reach the painted tombs before the buses, and a grand "
+     "old hotel in Aswan. Saturn and Pluto both like control, and two strong wills can clash "
+     "over the pace. Yet these Earth and Water signs trust each other, and on the hotel terrace, "
+     "as the feluccas tack home, the goat has left the schedule upstairs."},
     {"Scorpio and Aquarius",
-     "Fixed Water meets fixed Air, and once either has decided, neither moves easily. Each "
-     "arrives with a plan and defends it with conviction: a secluded hideaway for one, an "
-     "eco-project or a big sporting weekend for the other. Uranus prizes freedom and Pluto "
-     "prizes closeness, so how much time to spend together can become a tug-of-war. Yet they "
-     "share a love of ecological travel, and a nature reserve far from the roads, with wildlife "
-     "tracking until dusk and long, strange talks after dark, can turn a difficult match into a "
-     "fascinating one."},
+     "Fixed Water meets fixed Air, and once either has decided, neither moves. In Iceland the "
+     "water bearer has entered the Reykjavík half marathon and discusses split times at every "
+     "meal; the scorpion came for an ice cave under the Katla glacier, with a certified guide, "
+     "and a boat among the icebergs of Jökulsárlón. Uranus prizes freedom and Pluto "
+     "closeness, so time together becomes the real argument, and for most of the week they go "
+     "their own ways. Their paths meet again in the warm river at Reykjadalur, where they sit up "
+     "to their chins and, for once, neither has a plan."},
     {"Scorpio and Pisces",
-     "Almost by instinct, the scorpion and the fish fall into step, traveling inside a private "
-     "world of their own. A tropical island with volcanic peaks to walk and warm reefs to "
-     "explore comes close to perfect, giving the fish mountain air and water to play in and the "
-     "scorpion a jagged coast and a taste of adventure. The scorpion leads, sometimes too "
-     "firmly, and the fish may slip away rather than argue. With patience on both sides, this "
-     "becomes one of the most tender journeys two Water signs can share, full of snorkeling, "
-     "sunsets and long talks."},
+     "On Yakushima, an island of mist and ancient cedars south of Kyushu, the scorpion and the "
+     "fish fall into step on the first morning. They walk ten hours there and back to see the "
+     "oldest tree, through moss so green that the fish lags behind just to look at it. Two Water "
+     "signs read moods easily, but a scorpion who leads too firmly may turn to find the fish "
+     "gone, watching macaques by the trail. Their best hour comes at low tide, in a hot spring "
+     "among the shore rocks that appears only when the sea draws back; they stay until the water "
+     "returns."},
     {"Sagittarius and Sagittarius",
-     "Two archers are rarely in one place for long. Without so much as a glance at a calendar, "
-     "they sign up for a mountain trek, a deep-sea fishing trip and a month of cross-country "
-     "backpacking, then ask what else is on offer. Jupiter makes them both generous and "
-     "optimistic, so the budget tends to vanish early and nobody minds very much. The real risk "
-     "is that each sets off on a separate adventure without saying where. Agreed meeting points "
-     "and a daily check-in keep them safe and together, and a common sense of humor turns missed "
-     "buses and leaking tents into favorite stories."},
+     "Patagonia sounds to the archers like an invitation, and they accept before checking the "
+     "calendar. Torres del Paine requires every campsite and hut on the W Trek to be reserved "
+     "ahead, which is the only reason they have a plan. Jupiter makes them generous and "
+     "optimistic, so the budget is gone by week two and neither minds. The real hazard is two "
+     "mutable Fire signs falling in with different groups and planning different hikes; an "
+     "evening meeting point keeps them together. They come home with a dozen new friends, a tent "
+     "pole splinted with duct tape and a dispute over who spotted the condor first."},
     {"Sagittarius and Capricorn",
-     "The archer and the goat sit side by side on the zodiac wheel, yet they see travel very "
-     "differently. Jupiter's archer longs to wander with a backpack, climb a peak and fish the "
-     "open sea, which looks careless to Saturn's goat, who prefers a well-known destination, a "
-     "solid plan and a comfortable hotel every night. The archer, in turn, finds the goat far "
-     "too serious. A mountain trip can unite them: the goat climbs at a steady pace, the archer "
-     "scouts the trail and waits at each junction, and they reach the summit together. A "
-     "monastery library on the way down brings real harmony."},
+     "Planning this trip takes the goat six months and the archer one evening of objections. "
+     "Jupiter sends the archer toward summits and loose plans, which look careless to Saturn's "
+     "goat, who wants a famous destination, a guide versed in its history and a good bed every "
+     "night. Bhutan, where most visitors must travel with a licensed guide, pleases the goat and "
+     "tests the archer, who keeps asking to walk the next stretch. They settle on lodges and "
+     "fortress monasteries with a three-day trek in the middle. Last of all they climb to "
+     "Tiger's Nest above Paro, and the goat reaches the gate first."},
     {"Sagittarius and Aquarius",
-     "Freedom and originality run through everything the archer and the water bearer do. The "
-     "water bearer enters a cycling race or joins a reforestation week abroad, and the archer "
-     "promptly adds a backpacking leg across the nearest border. Both need plenty of space, "
-     "which keeps this lively Fire and Air pair at peace, though Uranus's stubborn ideas can "
-     "clash with Jupiter's cheerful certainty. A flexible route, a string of unusual lodgings "
-     "and a game or two in a foreign stadium make the kind of trip their friends envy."},
+     "Freedom is the whole point for the archer and the water bearer, and neither asks the other "
+     "for an itinerary. In the west of Ireland they walk the Burren Way between farmhouse "
+     "bed-and-breakfasts, the water bearer quizzing farmers who graze cattle on the limestone in "
+     "winter to keep the wildflowers thriving. One Sunday they stumble on a hurling match in a "
+     "village field, and the water bearer is converted within ten minutes. Both need room, which "
+     "keeps this Fire and Air pair at ease. Their friends at home hear about hurling for months."},
     {"Sagittarius and Pisces",
-     "Jupiter rules the archer and co-rules the fish, and the two have the same generous, "
-     "wandering spirit. They could spend a summer in the mountains, the archer walking the "
-     "ridges while the fish lingers by the lakes, or a week at sea, one casting for tuna and the "
-     "other snorkeling in a sheltered cove once the boat drops anchor. Both are mutable and "
-     "easygoing, but Fire and Water move at different speeds, and the fish may be swept along by "
-     "the archer's restless pace. A few slow days, perhaps at a hut above a mountain lake, make "
-     "the journey dreamy and almost spiritual."},
+     "Jupiter rules the archer and co-rules the fish, and both have the same generous, wandering "
+     "spirit. That spirit takes them around the Tour du Mont Blanc, about eleven days and three "
+     "countries around the massif, with every refuge bed booked in winter. The archer would "
+     "cover two stages a day and make friends at every hut; the fish lingers over wildflowers "
+     "and glaciers turning pink at evening. Fire and Water move at different speeds, and the "
+     "fish can be swept along quietly. In Courmayeur the fish asks for a rest day, and its "
+     "polenta and cards become the archer's favorite memory of the walk."},
     {"Capricorn and Capricorn",
-     "A map given to two goats comes back annotated, budgeted and color-tabbed. They love "
-     "educational trips, famous sights and a touch of luxury, so a cultural capital with serious "
-     "museums, an old university and an excellent hotel suits them perfectly. Saturn makes them "
-     "cautious and hardworking, and they may forget to rest, spending far too long answering "
-     "work emails from the lobby. Once they let themselves relax, perhaps over a long dinner "
-     "with no agenda, their shared respect for tradition and quality makes the whole trip worth "
-     "every penny."},
+     "Rome was planned eighteen months ahead, with a spreadsheet for each day and a color for "
+     "each neighborhood. The goats booked the first entry of the day at the Vatican Museums, a "
+     "morning with an archaeologist in the Forum and a hotel near the Spanish Steps with a "
+     "rooftop terrace. Saturn makes them tireless, which is also their weakness: by Wednesday "
+     "both are answering work email from that terrace. Relief comes from a column in the "
+     "spreadsheet labeled “Nothing,” and from a three-hour lunch in Trastevere that neither "
+     "mentions to the office."},
     {"Capricorn and Aquarius",
-     "Rules are the sticking point between these two, since the goat follows them and the water "
-     "bearer questions them on principle. A long line for a famous view only sharpens the "
-     "debate. Saturn rules the goat and shares the rule of the water bearer, though, which gives "
-     "them more understanding than their elements, Earth and Air, would suggest. A modern city "
-     "with a long history, a green district and a stadium lit for a night game is where the "
-     "goat's love of celebrated sights meets the water bearer's appetite for green projects and "
-     "sport."},
+     "Rules divide these two: the goat follows them, and the water bearer asks who made them and "
+     "why. Singapore, a city famous for its rules, could have gone badly and goes well. The goat "
+     "books a room high above Marina Bay; the water bearer spends an afternoon in the cool domes "
+     "of Gardens by the Bay, learning how the Supertrees gather rainwater and how garden waste "
+     "helps chill the air. Saturn rules the goat and shares the rule of the water bearer, giving "
+     "them more common ground than their elements suggest. Their one real fight is over a pack "
+     "of chewing gum, left at home at the goat's insistence."},
     {"Capricorn and Pisces",
-     "Earth gives the fish a shore to come back to, and Water softens the goat's hard edges. "
-     "Where the fish pictures mountain walks and a paddle on cold water, the goat plans museum "
-     "visits and a night or two of luxury. An alpine lake town with a stately old hotel, a small "
-     "museum and kayaks for rent on the shore offers a week of simple pleasures. The goat can "
-     "seem strict and the fish vague, yet each lends the other what is missing."},
+     "In the Norwegian fjords, the goat's bookings and the fish's moods fit better than either "
+     "expected. The goat arranges the train over the mountains to Bergen and three nights in a "
+     "grand wooden hotel on the Sognefjord; from its dock the fish kayaks with a guide under "
+     "waterfalls that drop into the sea. Earth gives the fish a shore to return to, and Water "
+     "softens the goat. The fish's watercolor of the hotel now hangs framed in the goat's "
+     "office."},
     {"Aquarius and Aquarius",
-     "Nobody else would dream up the trip two water bearers plan: a solar-powered village, a "
-     "little-known sports tournament and a nature reserve reachable only by bicycle. They love "
-     "freedom and ideas and need plenty of both. As fixed signs, each may cling to a private "
-     "plan, and conversations can turn into debates. They do understand each other's need for "
-     "independence, though, and exploring separately by day and comparing discoveries by night "
-     "feels just right. Fellow travelers may find them odd, and they take that as a compliment."},
+     "Mid-Wales in August tops few lists, which is why the water bearers chose it. Two days at a "
+     "green technology center near Machynlleth, built in an old slate quarry, have them arguing "
+     "about the future. Then comes Llanwrtyd Wells and its bog snorkeling championship, where "
+     "entrants in flippers swim two lengths of a trench cut through peat. Both fixed signs, they "
+     "spend dinner debating how to time the heats fairly. Uranus supplies the wild ideas and "
+     "Saturn the stamina, so they leave with two respectable times and peat in places best left "
+     "undiscussed."},
     {"Aquarius and Pisces",
-     "One thinks and the other feels, and nothing about a trip with the water bearer and the "
-     "fish is likely to be ordinary. Uranus and Neptune both lean toward the unusual, so the "
-     "plan soon holds a wind farm, a bike race, misty ridges and a wetsuit. Air can seem cool to "
-     "the sensitive fish, and the fish's moods can puzzle the water bearer. Both are idealists, "
-     "though, and open to almost anything, so a wild coastal park with surf lessons, trails "
-     "along the cliffs and a marine conservation project becomes common ground they return to."},
+     "A week with a coral restoration group in the Florida Keys is the water bearer's idea, and "
+     "the fish agrees before hearing details. Both certified divers, they hang fragments of "
+     "staghorn coral on underwater nursery trees and later plant them on the reef. Uranus and "
+     "Neptune both lean toward the unusual. Air can seem cool to the sensitive fish, though, and "
+     "talk of survival rates at dinner can sound like a scolding. The fish names every fragment, "
+     "and the water bearer, after a token protest, adds the names to the data sheet."},
     {"Pisces and Pisces",
-     "Two fish let the trip drift along like a current: clear seas, easy mountain paths and "
-     "nobody checking the time. Neptune gives them boundless imagination and little interest in "
-     "planning, so a missed train or a passport left in a drawer is likely. They forgive easily, "
-     "though, and a week of diving off a little island, or of hiding away in a wooden chalet "
-     "above the snowline, becomes a shared dream, soft, spontaneous and full of beauty."},
+     "Neither fish has worn a watch since landing on Madeira, and Neptune, one of their rulers, "
+     "sees no reason to start. They follow the levadas, irrigation channels along the "
+     "mountainsides, stopping at so many waterfalls that a three-hour walk takes six. Mornings "
+     "are for swimming in the lava-rock pools at Porto Moniz, refilled by the Atlantic at high "
+     "tide. They lose a sun hat, a day and nearly a passport, which turns up in the bread basket "
+     "at breakfast."},
 }};
 
 std::optional<int> findPairRow(std::string_view sign1, std::string_view sign2) {

@@ -16,11 +16,36 @@ struct Size {
     int figure, low, high;
 };
 
-// Checks a prose text's length (within 10% of its figure and inside its range) and form.
+// The code points of a UTF-8 text; an invalid or truncated sequence gives 0xFFFD.
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
+        char32_t point = length == 1 ? lead : length == 0 ? 0 : lead & (0x7F >> length);
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next >> 6) == 2;
+            point = (point << 6) | (next & 0x3F);
+        }
+        points.push_back(valid ? point : 0xFFFD);
+        i += valid ? length : 1;
+    }
+    return points;
+}
+
+// Checks a prose text's length in characters (within 10% of its figure and inside its range)
+// and form: printable text (accented letters included), no doubled or outer spaces.
 void ExpectProse(std::string_view text, Size size, bool lineBreaksAllowed,
                  const std::string& what) {
     SCOPED_TRACE(what);
-    const int length = static_cast<int>(text.size());
+    const std::vector<char32_t> points = CodePoints(text);
+    const int length = static_cast<int>(points.size());
     EXPECT_GE(length, size.low);
     EXPECT_LE(length, size.high);
     EXPECT_GE(length * 10, size.figure * 9);
@@ -29,10 +54,11 @@ void ExpectProse(std::string_view text, Size size, bool lineBreaksAllowed,
     EXPECT_NE(text.front(), ' ');
     EXPECT_NE(text.back(), ' ');
     EXPECT_EQ(text.find("  "), std::string_view::npos);
-    for (const char c : text) {
+    for (const char32_t c : points) {
         const bool lineBreak = c == '\r' || c == '\n';
-        EXPECT_TRUE((c >= 32 && c <= 126) || (lineBreaksAllowed && lineBreak))
-            << "character " << static_cast<int>(static_cast<unsigned char>(c));
+        const bool printable = c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0) && c != 0xFFFD;
+        EXPECT_TRUE(printable || (lineBreaksAllowed && lineBreak))
+            << "character U+" << std::hex << static_cast<unsigned>(c);
     }
 }
 
