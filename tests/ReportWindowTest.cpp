@@ -87,6 +87,13 @@ QString PdfText(const QString& pdf) {
         .simplified();
 }
 
+// A text as pdftotext can give it back: it joins a word broken after a hyphen at the end of a
+// printed line and drops the hyphen ("drawn-out" comes back as "drawnout"), so hyphens are left
+// out of both sides of a comparison.
+QString WithoutHyphens(QString text) {
+    return text.remove(QLatin1Char('-'));
+}
+
 } // namespace
 
 class ReportWindowTest : public GuiTestBase {
@@ -309,7 +316,8 @@ private slots:
         if (!written)
             return;
         QCOMPARE(readAll(pdf).left(5), QByteArray("%PDF-"));
-        QCOMPARE(PdfText(pdf), area(report)->document()->toPlainText().simplified());
+        QCOMPARE(WithoutHyphens(PdfText(pdf)),
+                 WithoutHyphens(area(report)->document()->toPlainText().simplified()));
     }
 
     void printingPrintsTheWholeReport_data() {
@@ -344,8 +352,8 @@ private slots:
         if (!printer)
             return;
 
-        const QString printed = PdfText(pdf);
-        const QString shown = text.simplified();
+        const QString printed = WithoutHyphens(PdfText(pdf));
+        const QString shown = WithoutHyphens(text.simplified());
         QVERIFY(printed.startsWith(QStringLiteral("Your Sun Sign Details")));
         QVERIFY(printed.contains(QStringLiteral("Name: Bob")));
         QVERIFY(printed.contains(shown.right(200))); // through the last footer
