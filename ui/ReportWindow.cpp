@@ -34,7 +34,7 @@ ReportArea::ReportArea(Platform& platform, QWidget* parent)
     // once spares a layout of the report at the full width before the bar appears.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
-    connect(this, &QTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
+    connect(this, &QTextEdit::textChanged, this, [this] { m_platform.clearOwnClipboard(); });
 }
 
 void ReportArea::setLinkDetection(bool on) {
@@ -62,7 +62,7 @@ void ReportArea::markWebAddresses() {
 }
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     if (m_linkDetection && event->button() == Qt::LeftButton) {
         const QString address = anchorAt(event->position().toPoint());
         if (!address.isEmpty())
@@ -72,17 +72,17 @@ void ReportArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseReleaseEvent(event);
 }
 
 void ReportArea::mouseMoveEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseMoveEvent(event);
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseDoubleClickEvent(event);
 }
 

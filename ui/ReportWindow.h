@@ -10,7 +10,8 @@ namespace quenlow {
 class Platform;
 
 // The report area: a rich text view that empties the clipboard on every change, click, press,
-// release and move, and reports a left press on a web address.
+// release and move while the clipboard holds the program's own text, and reports a left press
+// on a web address.
 class ReportArea : public QTextEdit {
     Q_OBJECT
 public:

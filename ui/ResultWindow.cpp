@@ -163,7 +163,7 @@ QPlainTextEdit* ResultWindow::textBox(const QString& name, const QString& access
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
-    connect(box, &QPlainTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
+    connect(box, &QPlainTextEdit::textChanged, this, [this] { m_platform.clearOwnClipboard(); });
     return box;
 }
 
@@ -344,7 +344,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        m_platform.clearClipboard();
+        m_platform.clearOwnClipboard();
         break;
     default:
         break;
