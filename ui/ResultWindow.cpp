@@ -97,7 +97,13 @@ ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(pla
     connect(m_tabs, &QTabBar::currentChanged, this, &ResultWindow::showPage);
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, [this] { switchPage(1); });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    // On X11 and Wayland Shift+Tab arrives as Backtab, and the keyboard map offers the press
+    // as Ctrl+Shift+Tab and as Ctrl+Backtab; a key event made without the map (as by QTest)
+    // reads Ctrl+Shift+Backtab. Ctrl+Backtab stays out: a real press would then match two
+    // keys of one shortcut, which Qt takes as ambiguous and does not act on.
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(previous, &QShortcut::activated, this, [this] { switchPage(-1); });
 
     createMenus();
