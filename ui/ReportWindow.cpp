@@ -141,6 +141,7 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
 
     setTabOrder(m_area, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
+    chainLinks(cmdSave, this);
 
     setUpWindow(this, "frmSave", 515, 525, PinkBackground);
     placeReport();

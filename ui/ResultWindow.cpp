@@ -129,11 +129,14 @@ QWidget* ResultWindow::createButtons() {
         b->setFixedSize(90, 30);
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
+        return b;
     };
     button("cmdPrint", QStringLiteral("&Print"), &ResultWindow::printRequested);
     button("cmdExit", QStringLiteral("E&xit"), &QWidget::close);
-    button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
+    QPushButton* cmdBack = button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
     layout->addStretch(1);
+    // The forum line and the offer follow the buttons.
+    chainLinks(cmdBack, this);
     return row;
 }
 
