@@ -56,9 +56,9 @@ class KeyboardTest : public GuiTestBase {
     }
     static bool type(const QString& text) {
         QProcess process;
-        process.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
-                      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"),
-                       text});
+        process.start(
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
         const bool typed = process.waitForFinished() && process.exitCode() == 0;
         QTest::qWait(50);
         return typed;

@@ -161,7 +161,8 @@ void ReportArea::focusOutEvent(QFocusEvent* event) {
 
 void ReportArea::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (m_linkDetection && enter && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_linkDetection && enter && modifiers == Qt::NoModifier) {
         if (const Link* link = selectedLink(links())) {
             event->accept();
             if (!event->isAutoRepeat())
