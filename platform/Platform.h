@@ -36,7 +36,9 @@ public:
     // Writes a document as a PDF file, replacing the file whole or not at all; returns the
     // reason when it could not be written, else "".
     virtual QString printToPdf(const QTextDocument& document, const QString& path) = 0;
-    virtual void clearClipboard() = 0;
+    // Empties the clipboard when what it holds came from this program; what another program put
+    // there stays.
+    virtual void clearOwnClipboard() = 0;
     // The per-user settings store: an absent value reads as "".
     virtual QString readSetting(const QString& application, const QString& section,
                                 const QString& key) = 0;

@@ -104,8 +104,11 @@ void QtPlatform::print(const QTextDocument& document) {
         access->print(document);
 }
 
-void QtPlatform::clearClipboard() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
+// QClipboard knows whether this process owns the clipboard on X11 (the selection owner) and on
+// Wayland (the data source offered).
+void QtPlatform::clearOwnClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->ownsClipboard())
         clipboard->clear();
 }
 

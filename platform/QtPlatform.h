@@ -29,7 +29,7 @@ public:
     bool printerAvailable() override;
     void print(const QTextDocument& document) override;
     QString printToPdf(const QTextDocument& document, const QString& path) override;
-    void clearClipboard() override;
+    void clearOwnClipboard() override;
     QString readSetting(const QString& application, const QString& section,
                         const QString& key) override;
     bool writeSetting(const QString& application, const QString& section, const QString& key,

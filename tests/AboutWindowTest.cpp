@@ -4,6 +4,7 @@
 #include "Promotions.h"
 #include "RecordingPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,23 +86,44 @@ private slots:
         QVERIFY(m_platform.openedAddresses.isEmpty());
     }
 
+    // Clicked twice, then reached with Tab after OK and pressed with Enter and with Space; a
+    // screen reader meets a link that says where it leads.
     void aboutBoxLinksOpenTheirPages_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("address");
-        QTest::newRow("home page") << "lblHomePage" << HomePage;
-        QTest::newRow("more details: the fully branded edition") << "lblCobrand" << FullyBranded;
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("home page") << "lblHomePage" << HomePage << 1;
+        QTest::newRow("more details: the fully branded edition")
+            << "lblCobrand" << FullyBranded << 2;
     }
 
     void aboutBoxLinksOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(QString, address);
+        QFETCH(int, tabs);
         QPointer<AboutWindow> about = openAboutBox();
         QVERIFY(about);
         auto* link = about->findChild<QLabel*>(label);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(m_platform.openedAddresses, QStringList({address, address}));
+
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget*>("cmdOK"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(m_platform.openedAddresses, QStringList({address, address, address, address}));
         QVERIFY(about->isVisible());
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), link->text());
+        QCOMPARE(accessible->text(QAccessible::Description), address);
         about->close();
         QTRY_VERIFY(about.isNull());
     }
@@ -145,6 +167,9 @@ private slots:
 
             QWidget* shown = offers->childAt(offers->rect().center());
             QVERIFY(shown);
+            // Only the offer in front takes the Tab key.
+            for (QLabel* offer : offers->findChildren<QLabel*>())
+                QCOMPARE(offer->focusPolicy(), offer == shown ? Qt::TabFocus : Qt::NoFocus);
             QTest::mouseClick(shown, Qt::LeftButton);
             const QString expected = !front.isEmpty()                     ? front
                                      : QByteArray(before) == "lblCobrand" ? CoBrand

@@ -1,6 +1,7 @@
 // A desktop that lets the program down, on the real platform: no browser to open a page, no
 // printer, the clipboard owned by another program. Each action stays silent (printing only
-// offers a PDF file instead), and the window stays usable.
+// offers a PDF file instead), the window stays usable, and the other program keeps its
+// clipboard.
 #include "FaultSupport.h"
 #include "GuiTestBase.h"
 #include "InputWindow.h"
@@ -18,10 +19,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -208,24 +210,75 @@ private slots:
         QVERIFY(reportAnswers(report));
     }
 
-    // Another X client holds the clipboard; the report window empties it all the same.
-    void clipboardOwnedByAnotherProgramIsEmptied() {
+    // Another X client (xclip) holds the clipboard. Its text stays through a reading, the
+    // mouse over every text box of the result window and over the report; xclip, which ends
+    // when it loses the clipboard, still serves it. Text copied from one of the program's own
+    // boxes is still emptied as soon as the mouse moves over a box.
+    void onlyTheProgramsOwnClipboardTextIsEmptied() {
+        // The search path is emptied for this test (see main()).
+        const QString xclip = QStandardPaths::findExecutable(
+            QStringLiteral("xclip"),
+            {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
+        QVERIFY2(!xclip.isEmpty(), "xclip is needed (scripts/setup installs it)");
         QProcess owner;
-        owner.start(QStringLiteral(FAULT_HELPER),
-                    {QStringLiteral("clipboard-owner"), QStringLiteral("copied elsewhere")});
-        QCOMPARE(nextLine(owner), QStringLiteral("owned"));
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
+        owner.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                            QStringLiteral("-quiet")});
+        QVERIFY(owner.waitForStarted());
+        owner.write("copied elsewhere");
+        owner.closeWriteChannel();
+        const QString copied = QStringLiteral("copied elsewhere");
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
 
         ResultWindow* result = read();
         QVERIFY(result);
+        auto* tabs = find<QTabBar>(result, "Tabs");
+        const auto moveOverBoxes = [&] {
+            int boxes = 0;
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                for (auto* box : result->findChildren<QPlainTextEdit*>()) {
+                    if (!box->isVisible())
+                        continue;
+                    QWidget* viewport = box->viewport();
+                    QTest::mouseMove(viewport, QPoint(20, 10));
+                    QTest::mouseMove(viewport, QPoint(30, 12));
+                    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(30, 12));
+                    ++boxes;
+                }
+            }
+            return boxes;
+        };
+        QCOMPARE(moveOverBoxes(), 6);
         ReportWindow* report = openReport(result);
         QVERIFY(report);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString());
-        QCOMPARE(m_realPlatform.messages, QStringList{});
+        QWidget* reportViewport = find<ReportArea>(report, "RTB")->viewport();
+        QTest::mouseMove(reportViewport, QPoint(40, 40));
+        QTest::mouseClick(reportViewport, Qt::LeftButton, {}, QPoint(40, 40));
         QVERIFY(reportAnswers(report));
+        QCoreApplication::processEvents();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QCOMPARE(owner.state(), QProcess::Running);
-        owner.terminate();
-        QVERIFY(owner.waitForFinished());
+        QCOMPARE(m_realPlatform.messages, QStringList{});
+
+        // The report's own text, copied, goes at the next move.
+        auto* area = find<ReportArea>(report, "RTB");
+        area->selectAll();
+        area->copy();
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ann")));
+        QVERIFY(owner.waitForFinished()); // xclip has lost the clipboard to the program
+        QTest::mouseMove(reportViewport, QPoint(60, 50));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString());
+        report->close();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+        // So does a result box's.
+        tabs->setCurrentIndex(1);
+        auto* traits = find<QPlainTextEdit>(result, "txtPositiveTraits_0");
+        traits->selectAll();
+        traits->copy();
+        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        QTest::mouseMove(traits->viewport(), QPoint(25, 15));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 };
 

@@ -79,16 +79,17 @@ private slots:
         QCOMPARE(m_platform.openedAddresses, QStringList{Base + "veltrano"});
     }
 
-    void tabOrderStartsAtExitAndReachesTheHiddenMessage() {
+    void tabOrderStartsAtExitAndReachesTheHiddenMessageThenTheLink() {
         open();
         QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("cmdClose"));
         QStringList order;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
+        // The link follows the form.
         QCOMPARE(order, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
-                                     "txtFriendName", "txtMessage", "cmdClose"}));
+                                     "txtFriendName", "txtMessage", "lblGoToHome", "cmdClose"}));
         // The message field lies outside the form's visible area.
         auto* message = m_window->findChild<QWidget*>("txtMessage");
         QVERIFY(!m_window->findChild<QWidget*>("Frame2")->rect().intersects(message->geometry()));

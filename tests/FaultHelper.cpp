@@ -8,7 +8,6 @@
 //                         identity, as app/main.cpp starts it, except that a question is
 //                         answered by $FAULT_ANSWER ("yes" or no) and printed, and an address to
 //                         open is printed; prints "started" when the input window is up
-//   clipboard-owner TEXT  puts TEXT on the clipboard and keeps running as its owner
 #include "FaultSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
@@ -16,7 +15,6 @@
 #include "SavedReadingFile.h"
 
 #include <QApplication>
-#include <QClipboard>
 
 #include <cstdio>
 #include <unistd.h>
@@ -88,12 +86,6 @@ int main(int argc, char** argv) {
             return 4;
         say("started");
         return 0;
-    }
-    if (mode == QLatin1String("clipboard-owner") && argc == 3) {
-        QApplication app(argc, argv);
-        QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(argv[2]));
-        say("owned");
-        return QApplication::exec();
     }
     std::fprintf(stderr, "unknown mode\n");
     return 1;

@@ -193,14 +193,14 @@ private slots:
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
     }
 
-    // From the tab bar, Tab walks the shown page's controls and the window's buttons only;
-    // Ctrl+Tab and Ctrl+Shift+Tab move between the pages.
+    // From the tab bar, Tab walks the shown page's controls, the window's buttons and then its
+    // links only; Ctrl+Tab and Ctrl+Shift+Tab move between the pages.
     void tabStaysOnTheShownPage() {
         ResultWindow* result = readLeoAndAries();
         QVERIFY(activate(result));
         auto* tabs = find<QTabBar>(result, "Tabs");
         const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
-        const QStringList buttons = {"cmdPrint", "cmdExit", "cmdBack"};
+        const QStringList buttons = {"cmdPrint", "cmdExit", "cmdBack", "Label14", "lblFullBrand"};
         for (int page = 0; page < 3; ++page) {
             tabs->setCurrentIndex(page);
             tabs->setFocus(Qt::TabFocusReason);

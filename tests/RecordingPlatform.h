@@ -52,7 +52,7 @@ public:
     QString printToPdf(const QTextDocument& document, const QString& path) override {
         return writePdf(document, path);
     }
-    void clearClipboard() override { ++clipboardClears; }
+    void clearOwnClipboard() override { ++clipboardClears; }
     QString readSetting(const QString& application, const QString& section,
                         const QString& key) override {
         return settings.value(application + '/' + section + '/' + key);

@@ -172,13 +172,61 @@ private slots:
             QCOMPARE(IsBold(format), s.bold);
             QCOMPARE(format.foreground().color(), s.colour);
         }
+    }
 
-        // Keyboard order: the report, then Print, then Save.
-        QCOMPARE(QApplication::focusWidget(), area(report));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find(report, "cmdPrint"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find(report, "cmdSave"));
+    // Keyboard order: the report and each of its links, Print, Save, then the forum line and
+    // the offer. Shift+Tab walks back link by link; Enter opens the selected link; Escape
+    // closes the window.
+    void keyboardWalksTheLinksAndTheControls() {
+        ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        QVERIFY(report);
+        ReportArea* rtb = area(report);
+        const qsizetype footers = rtb->document()->toPlainText().count(SiteAddress);
+        QVERIFY(footers >= 34);
+        QCOMPARE(rtb->links().size(), footers);
+        QCOMPARE(QApplication::focusWidget(), rtb);
+
+        const auto tab = [](Qt::Key key = Qt::Key_Tab) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            return QApplication::focusWidget();
+        };
+        QList<int> linkStarts;
+        QStringList order;
+        for (int i = 0; i < 200 && order.size() < 5; ++i) {
+            if (tab() == rtb && rtb->textCursor().hasSelection()) {
+                QCOMPARE(rtb->textCursor().selectedText(), SiteAddress);
+                linkStarts << rtb->textCursor().selectionStart();
+            } else {
+                order << QApplication::focusWidget()->objectName();
+            }
+        }
+        QCOMPARE(order, QStringList({"cmdPrint", "cmdSave", "Label14", "lblFullBrand", "RTB"}));
+        QCOMPARE(linkStarts.size(), footers);
+        QVERIFY(std::is_sorted(linkStarts.begin(), linkStarts.end()));
+        QVERIFY(!rtb->textCursor().hasSelection()); // entered anew: before the first link
+
+        // Back from Print: the last link, then the one before it; Enter opens it.
+        find(report, "cmdPrint")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tab(Qt::Key_Backtab), rtb);
+        QCOMPARE(rtb->textCursor().selectionStart(), linkStarts.last());
+        tab(Qt::Key_Backtab);
+        QCOMPARE(rtb->textCursor().selectionStart(), linkStarts[linkStarts.size() - 2]);
+        QTest::keyClick(rtb, Qt::Key_Return);
+        QCOMPARE(m_platform.openedAddresses, QStringList{SiteAddress});
+        QVERIFY(report->isVisible());
+        // Before the first link, Enter opens nothing.
+        for (qsizetype i = linkStarts.size() - 2; i > 0; --i)
+            tab(Qt::Key_Backtab);
+        QCOMPARE(rtb->textCursor().selectionStart(), linkStarts.first());
+        QCOMPARE(tab(Qt::Key_Backtab), rtb);
+        QVERIFY(!rtb->textCursor().hasSelection());
+        QTest::keyClick(rtb, Qt::Key_Enter);
+        QCOMPARE(m_platform.openedAddresses.size(), 1);
+
+        QPointer<ReportWindow> closing = report;
+        QTest::keyClick(rtb, Qt::Key_Escape);
+        QTRY_VERIFY(!closing);
+        QVERIFY(program().resultWindow()->isVisible());
     }
 
     void onlyALeftPressOnAFooterAddressOpensIt_data() {

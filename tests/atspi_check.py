@@ -3,10 +3,11 @@
 reader does.
 
 The input window: every focusable control has a name, and the name boxes and the six
-birth-date lists carry theirs. Then both names are typed through EditableText and "Get Our
+birth-date lists carry theirs; the forum line and the offers are links, each named and saying
+where it leads. Then both names are typed through EditableText and "Get Our
 Travel Compatibility" is pressed through its Action. The result window: every focusable control
 has a name, and as each tab of the page tab list is pressed, only the controls of that tab's
-page are SHOWING.
+page are SHOWING; its links are read as in the input window.
 
 Prints each failed control by role and name. Exit status 0: all hold; 1: something failed or
 the program could not be read. Every wait is bounded.
@@ -34,6 +35,7 @@ TITLE = "Quenlow v1.10"
 PROCEED = "Get Our Travel Compatibility"
 TABS = ["Travel Compatibility", "Your Sun Sign Profile", "Your Companion's Sun Sign Profile"]
 TAB_LIST_NAME = "Result Pages"
+ADDRESS_START = "https://www.quenlow.example/quenlow/ssd.php?page="
 NAME_BOXES = [("txtName", "Your name"), ("txtName2", "Your companion's name")]
 # (object name, expected name) by person, then by part of the date.
 DATE_LISTS = [
@@ -207,6 +209,27 @@ class Checker:
         elif not unnamed:
             self.ok(where, f"all {len(focusable)} focusable controls are named")
 
+    def check_links(self, where, window):
+        """The forum line and the two offers: links, named, described by their address, and
+        the one in front focusable."""
+        links = [n for n in window.walk() if n.role == Role.LINK]
+        for node in links:
+            description = node.acc.get_description() or ""
+            if not node.name.strip():
+                self.fail(where, f"{node.describe()} has no accessible name")
+            if not description.startswith(ADDRESS_START):
+                self.fail(where, f"{node.describe()} says it leads to '{description}', expected "
+                          f"an address starting {ADDRESS_START}")
+        if len(links) != 3:
+            self.fail(where, f"expected 3 links (the forum line and two offers), the bus shows "
+                      f"{len(links)}: " + ", ".join(n.describe() for n in links))
+        elif sum(n.focusable for n in links) != 2:
+            self.fail(where, "expected the forum line and the front offer to be focusable, "
+                      f"found {sum(n.focusable for n in links)} focusable links")
+        else:
+            self.ok(where, "3 links, named and described by their addresses: "
+                    + ", ".join(f"'{n.name}'" for n in links))
+
     def identify_input_controls(self, window):
         """The name boxes and date lists with the names they should carry. Each is known by
         where it sits (the user's frame is on the left) and, for a list, by its number of
@@ -263,6 +286,7 @@ class Checker:
         where = "result window"
         self.check_title(where, window)
         self.check_focusable_named(where, window)
+        self.check_links(where, window)
 
         tab_lists = [n for n in window.walk() if n.role == Role.PAGE_TAB_LIST]
         if len(tab_lists) != 1:
@@ -344,6 +368,7 @@ class Checker:
         self.check_title("input window", input_window)
         named = self.identify_input_controls(input_window)
         self.check_focusable_named("input window", input_window)
+        self.check_links("input window", input_window)
         for node, object_name, expected in named:
             self.expect_name("input window", object_name, node, expected)
 

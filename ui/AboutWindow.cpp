@@ -78,8 +78,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     setTextColour(lblHomePage, LinkBlue);
     lblHomePage->setGeometry(12, 116, 406, 18);
     lblHomePage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(lblHomePage, &LinkLabel::clicked, this,
-            [this] { openWebPage(m_platform, Page::Home); });
+    openPageOnClick(lblHomePage, m_platform, Page::Home);
 
     auto* label3 = named(
         new QLabel(QStringLiteral("Home business opportunity! Start your own Internet business "
@@ -102,8 +101,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     lblCobrand->setGeometry(12, 190, 406, 18);
     lblCobrand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The offer link leads to the fully branded edition, like the main windows' lblFullBrand.
-    connect(lblCobrand, &LinkLabel::clicked, this,
-            [this] { openWebPage(m_platform, Page::FullyBranded); });
+    openPageOnClick(lblCobrand, m_platform, Page::FullyBranded);
 
     auto* line2 = named(new QFrame(this), "Line2");
     line2->setFrameShape(QFrame::HLine);
@@ -114,6 +112,9 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     cmdOK->setGeometry(338, 224, 80, 26);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
+    // The links come after the button.
+    setTabOrder(cmdOK, lblHomePage);
+    setTabOrder(lblHomePage, lblCobrand);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 

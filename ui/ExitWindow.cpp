@@ -167,8 +167,7 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     m_veltranoLink->setFont(linkFont);
     setTextColour(m_veltranoLink, Qt::yellow);
     m_veltranoLink->setGeometry(12, 270, 188, 28);
-    connect(m_veltranoLink, &LinkLabel::clicked, this,
-            [this] { openWebPage(m_platform, Page::Veltrano); });
+    openPageOnClick(m_veltranoLink, m_platform, Page::Veltrano);
 
     QWidget::setTabOrder(m_closeButton, m_visitBox);
     QWidget::setTabOrder(m_visitBox, m_name);
@@ -177,6 +176,8 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     QWidget::setTabOrder(m_email, m_friendEmail);
     QWidget::setTabOrder(m_friendEmail, m_friendName);
     QWidget::setTabOrder(m_friendName, m_message);
+    // The link comes after the form.
+    QWidget::setTabOrder(m_message, m_veltranoLink);
     m_closeButton->setFocus();
 
     load();

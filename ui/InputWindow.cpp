@@ -192,6 +192,7 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
                         cmdProceed,           cmdOpen};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    chainLinks(cmdOpen, this);
 
     createMenus();
     setUpWindow(this, "frmMain", 660, 360, PinkBackground);

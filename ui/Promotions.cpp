@@ -5,6 +5,7 @@
 #include "WebPages.h"
 #include "WindowStyle.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QStackedLayout>
 
@@ -26,10 +27,43 @@ LinkLabel* makeOfferLabel(Platform& platform, const char* name, const QString& t
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(palette);
-    QObject::connect(label, &LinkLabel::clicked, label,
-                     [&platform, page] { openWebPage(platform, page); });
+    openPageOnClick(label, platform, page);
     return label;
 }
+
+// The offer group. Of its two labels lying on each other, only the one in front takes the
+// focus: the other cannot be seen.
+class OfferFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    void watch(LinkLabel* label) {
+        label->installEventFilter(this);
+        m_labels << label;
+    }
+
+    // The front label takes the Tab key, the one behind it does not.
+    void focusFront() {
+        const QObjectList& order = children();
+        LinkLabel* front = nullptr;
+        for (LinkLabel* label : std::as_const(m_labels)) {
+            if (!front || order.indexOf(label) > order.indexOf(front))
+                front = label;
+        }
+        for (LinkLabel* label : std::as_const(m_labels))
+            label->setFocusPolicy(label == front ? Qt::TabFocus : Qt::NoFocus);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange)
+            focusFront();
+        return QGroupBox::eventFilter(watched, event);
+    }
+
+private:
+    QList<LinkLabel*> m_labels;
+};
 
 } // namespace
 
@@ -47,13 +81,12 @@ LinkLabel* makeForumLabel(Platform& platform, QWidget* window) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(122, 48, 41));
     label->setPalette(palette);
-    QObject::connect(label, &LinkLabel::clicked, label,
-                     [&platform] { openWebPage(platform, Page::Home); });
+    openPageOnClick(label, platform, Page::Home);
     return label;
 }
 
 QGroupBox* makeOfferFrame(Platform& platform, QWidget* window) {
-    auto* frame = new QGroupBox(window);
+    auto* frame = new OfferFrame(window);
     frame->setObjectName(QStringLiteral("fraFullBrand"));
     frame->setAccessibleName(QStringLiteral("Offers"));
     auto* stack = new QStackedLayout(frame);
@@ -72,8 +105,27 @@ QGroupBox* makeOfferFrame(Platform& platform, QWidget* window) {
         Page::FullyBranded, frame);
     stack->addWidget(cobrand);
     stack->addWidget(fullBrand);
+    frame->watch(cobrand);
+    frame->watch(fullBrand);
     fullBrand->raise();
+    frame->focusFront();
     return frame;
+}
+
+QWidget* chainLinks(QWidget* last, QWidget* window) {
+    // Both offers join the chain (a control without focus cannot); then the one behind leaves
+    // the Tab key to the front one.
+    for (const char* name : {"Label14", "lblFullBrand", "lblCobrand"}) {
+        if (auto* link = window->findChild<LinkLabel*>(QLatin1String(name))) {
+            link->setFocusPolicy(Qt::TabFocus);
+            QWidget::setTabOrder(last, link);
+            last = link;
+        }
+    }
+    if (auto* offers = dynamic_cast<OfferFrame*>(
+            window->findChild<QGroupBox*>(QStringLiteral("fraFullBrand"))))
+        offers->focusFront();
+    return last;
 }
 
 namespace {

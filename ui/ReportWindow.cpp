@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,7 +36,7 @@ ReportArea::ReportArea(Platform& platform, QWidget* parent)
     // once spares a layout of the report at the full width before the bar appears.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
-    connect(this, &QTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
+    connect(this, &QTextEdit::textChanged, this, [this] { m_platform.clearOwnClipboard(); });
 }
 
 void ReportArea::setLinkDetection(bool on) {
@@ -61,8 +63,118 @@ void ReportArea::markWebAddresses() {
     }
 }
 
+QList<ReportArea::Link> ReportArea::links() const {
+    QList<Link> found;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            // One address split over runs of different formats is still one link.
+            if (!found.isEmpty() && found.last().end == start &&
+                found.last().address == format.anchorHref())
+                found.last().end = end;
+            else
+                found.append({start, end, format.anchorHref()});
+        }
+    }
+    return found;
+}
+
+void ReportArea::selectLink(const Link& link) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(link.start);
+    cursor.setPosition(link.end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+const ReportArea::Link* ReportArea::selectedLink(const QList<Link>& all) const {
+    const QTextCursor cursor = textCursor();
+    for (const Link& link : all) {
+        if (cursor.selectionStart() == link.start && cursor.selectionEnd() == link.end)
+            return &link;
+    }
+    return nullptr;
+}
+
+// The area itself, then each link in turn; Shift+Tab walks back the same way. Where the
+// insertion point stands does not matter: from the area itself Tab goes to the first link.
+bool ReportArea::focusNextPrevChild(bool next) {
+    if (!m_linkDetection || !hasFocus())
+        return QTextEdit::focusNextPrevChild(next);
+    const QList<Link> all = links();
+    const Link* selected = selectedLink(all);
+    if (!selected) {
+        if (next && !all.isEmpty()) {
+            selectLink(all.first());
+            return true;
+        }
+        return QTextEdit::focusNextPrevChild(next);
+    }
+    const qsizetype at = selected - all.constData();
+    if (next && at + 1 < all.size()) {
+        selectLink(all[at + 1]);
+        return true;
+    }
+    if (!next) {
+        if (at > 0) {
+            selectLink(all[at - 1]);
+        } else {
+            QTextCursor cursor = textCursor();
+            cursor.clearSelection();
+            setTextCursor(cursor);
+        }
+        return true;
+    }
+    return QTextEdit::focusNextPrevChild(next);
+}
+
+// Entered with Tab the area stands before its first link; entered with Shift+Tab, on its last.
+void ReportArea::focusInEvent(QFocusEvent* event) {
+    if (m_linkDetection && event->reason() == Qt::TabFocusReason) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    } else if (m_linkDetection && event->reason() == Qt::BacktabFocusReason) {
+        const QList<Link> all = links();
+        if (!all.isEmpty())
+            selectLink(all.last());
+    }
+    QTextEdit::focusInEvent(event);
+}
+
+// Left with Tab or Shift+Tab, no link stays marked as if it had the focus.
+void ReportArea::focusOutEvent(QFocusEvent* event) {
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (m_linkDetection && byTab && selectedLink(links())) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QTextEdit::focusOutEvent(event);
+}
+
+void ReportArea::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_linkDetection && enter && modifiers == Qt::NoModifier) {
+        if (const Link* link = selectedLink(links())) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                emit linkPressed(link->address);
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
 void ReportArea::mousePressEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     if (m_linkDetection && event->button() == Qt::LeftButton) {
         const QString address = anchorAt(event->position().toPoint());
         if (!address.isEmpty())
@@ -72,17 +184,17 @@ void ReportArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseReleaseEvent(event);
 }
 
 void ReportArea::mouseMoveEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseMoveEvent(event);
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_platform.clearClipboard();
+    m_platform.clearOwnClipboard();
     QTextEdit::mouseDoubleClickEvent(event);
 }
 
@@ -141,6 +253,7 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
 
     setTabOrder(m_area, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
+    chainLinks(cmdSave, this);
 
     setUpWindow(this, "frmSave", 515, 525, PinkBackground);
     placeReport();
@@ -206,6 +319,14 @@ void ReportWindow::save() {
     if (path.isEmpty())
         return;
     writeSavedReading(path, m_reading);
+}
+
+void ReportWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {

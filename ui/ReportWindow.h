@@ -10,7 +10,10 @@ namespace quenlow {
 class Platform;
 
 // The report area: a rich text view that empties the clipboard on every change, click, press,
-// release and move, and reports a left press on a web address.
+// release and move while the clipboard holds the program's own text, and reports a left press
+// on a web address. From the keyboard its links are reached as in a web browser: Tab and
+// Shift+Tab select the next or previous link, Enter presses the selected one, and Tab after
+// the last link leaves the area.
 class ReportArea : public QTextEdit {
     Q_OBJECT
 public:
@@ -23,16 +26,32 @@ public:
     // Marks every web address of the text as a link.
     void markWebAddresses();
 
+    // The links of the text in order, as character ranges.
+    struct Link {
+        int start;
+        int end;
+        QString address;
+    };
+    QList<Link> links() const;
+
 signals:
     void linkPressed(const QString& address);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void selectLink(const Link& link);
+    // The link the selection covers, if it covers exactly one.
+    const Link* selectedLink(const QList<Link>& all) const;
+
     Platform& m_platform;
     bool m_linkDetection = false;
 };
@@ -48,6 +67,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window, as it closes any modal window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placeReport();

@@ -97,7 +97,13 @@ ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(pla
     connect(m_tabs, &QTabBar::currentChanged, this, &ResultWindow::showPage);
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, [this] { switchPage(1); });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    // On X11 and Wayland Shift+Tab arrives as Backtab, and the keyboard map offers the press
+    // as Ctrl+Shift+Tab and as Ctrl+Backtab; a key event made without the map (as by QTest)
+    // reads Ctrl+Shift+Backtab. Ctrl+Backtab stays out: a real press would then match two
+    // keys of one shortcut, which Qt takes as ambiguous and does not act on.
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(previous, &QShortcut::activated, this, [this] { switchPage(-1); });
 
     createMenus();
@@ -123,11 +129,14 @@ QWidget* ResultWindow::createButtons() {
         b->setFixedSize(90, 30);
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
+        return b;
     };
     button("cmdPrint", QStringLiteral("&Print"), &ResultWindow::printRequested);
     button("cmdExit", QStringLiteral("E&xit"), &QWidget::close);
-    button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
+    QPushButton* cmdBack = button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
     layout->addStretch(1);
+    // The forum line and the offer follow the buttons.
+    chainLinks(cmdBack, this);
     return row;
 }
 
@@ -163,7 +172,7 @@ QPlainTextEdit* ResultWindow::textBox(const QString& name, const QString& access
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
-    connect(box, &QPlainTextEdit::textChanged, this, [this] { m_platform.clearClipboard(); });
+    connect(box, &QPlainTextEdit::textChanged, this, [this] { m_platform.clearOwnClipboard(); });
     return box;
 }
 
@@ -344,7 +353,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        m_platform.clearClipboard();
+        m_platform.clearOwnClipboard();
         break;
     default:
         break;
