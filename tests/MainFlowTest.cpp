@@ -199,6 +199,7 @@ private slots:
         ResultWindow* result = readLeoAndAries();
         QVERIFY(activate(result));
         auto* tabs = find<QTabBar>(result, "Tabs");
+        QCOMPARE(QApplication::focusWidget(), tabs);
         const char* pages[] = {"fraTravel", "fraSunSign", "fraSunSign2"};
         const QStringList buttons = {"cmdPrint", "cmdExit", "cmdBack", "Label14", "lblFullBrand"};
         for (int page = 0; page < 3; ++page) {

@@ -110,6 +110,8 @@ ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(pla
     setUpWindow(this, "frmTravelAstrology", 780, 650, PinkBackground);
     m_tabs->setCurrentIndex(0);
     showPage(0);
+    // The window opens with the focus on the page tabs, not on the forum line above them.
+    m_tabs->setFocus();
 }
 
 QWidget* ResultWindow::createButtons() {
