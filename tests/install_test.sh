@@ -119,7 +119,9 @@ type=$(mime_of "$work/some.qnl")
 type=$(mime_of "$work/some.txt")
 [ "$type" = text/plain ] || fail "some.txt is '$type'"
 
-# The Debian package.
+# The Debian package. cpack writes the archive's members with the umask's modes; a Debian
+# package build runs with this one.
+umask 022
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(find "$work/package" -maxdepth 1 -name 'quenlow_*.deb' | head -n 1)
