@@ -3,11 +3,11 @@
 #
 # Hardening: the flags come from dpkg-buildflags when it is there, as in a Debian package build
 # (stack protector, _FORTIFY_SOURCE, format checks, relro, and immediate binding, which costs
-# start-up nothing the benchmark can tell apart: docs/performance.md). Debian 12's dpkg does not offer
-# stack-clash and control-flow protection yet (Debian 13's does), so those two are added when
-# missing and the compiler knows them. Optimisation and debug information stay the build type's:
-# dpkg's -g and -O2 are left out. DEB_BUILD_MAINT_OPTIONS and DEB_CXXFLAGS_APPEND and the like
-# still apply.
+# start-up nothing the benchmark can tell apart: docs/performance.md). Debian 12's dpkg does not
+# offer stack-clash and control-flow protection yet (Debian 13's does), so those two are added
+# when missing and the compiler knows them. Optimisation and debug information stay the build
+# type's: dpkg's -g and -O2 are left out. DEB_BUILD_MAINT_OPTIONS, DEB_CXXFLAGS_APPEND and the
+# like still apply.
 #
 # Reproducibility: the source and build folders are mapped to fixed names in debug information
 # and __FILE__, so no build path reaches a binary (nor its build ID, which hashes the debug

@@ -217,7 +217,8 @@ else
       >>"$work/again.log" 2>&1; then
     second=$(find "$work/again/package" -maxdepth 1 -name 'quenlow_*.deb' | head -n 1)
     if cmp -s "$deb" "$second"; then
-      echo "reproducible: a second build packs to the same bytes ($(sha256sum <"$deb" | cut -c1-16))"
+      echo "reproducible: a second build packs to the same bytes" \
+        "($(sha256sum <"$deb" | cut -c1-16))"
     else
       fail "a second build packs to other bytes"
       dpkg-deb -x "$second" "$work/unpacked-again"
