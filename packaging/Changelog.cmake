@@ -66,6 +66,27 @@ function(quenlow_rfc2822_date date out_var)
   set(${out_var} "${day_name}, ${day} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
+# A date YYYY-MM-DD at noon UTC, the changelog trailer's time, in seconds since 1970-01-01 UTC.
+function(quenlow_date_epoch date out_var)
+  quenlow_rfc2822_date("${date}" checked)
+  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" matched "${date}")
+  set(y ${CMAKE_MATCH_1})
+  set(m ${CMAKE_MATCH_2})
+  set(d ${CMAKE_MATCH_3})
+  # Days since 1970-01-01 in the proleptic Gregorian calendar, with the year taken to start in
+  # March so that the leap day comes last.
+  if(m LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR era "${y} / 400")
+  math(EXPR year_of_era "${y} - ${era} * 400")
+  math(EXPR day_of_year "(153 * ((${m} + 9) % 12) + 2) / 5 + ${d} - 1")
+  math(EXPR day_of_era
+       "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400 + 43200")
+  set(${out_var} ${epoch} PARENT_SCOPE)
+endfunction()
+
 # Writes the changelog as a Debian changelog: one entry per release, each paragraph and each
 # bullet of its notes one "*" item.
 function(quenlow_write_debian_changelog changelog output package maintainer)

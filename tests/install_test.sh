@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs Quenlow into a temporary folder and checks what a desktop gets: the program, its
 # desktop entry, metainfo, icons, manual page and the saved reading type, each accepted by the
-# desktop's own tools; then builds the Debian package and checks its files and fields, and that
-# lintian finds no error or warning in it. The program, the metainfo and the package all carry
-# the project's version.
-#   install_test.sh <build folder> [cmake] [cpack]
+# desktop's own tools; then builds the Debian package and checks its files and fields, that
+# lintian finds no error or warning in it, that its program and module are hardened (as
+# hardening-check reads them), stripped and without .comment, that no file holds a build path
+# or the host's name, and that a second build of the same source, copied to another folder and
+# built there, packs to the same bytes. The program, the metainfo and the package all carry the
+# project's version.
+#   install_test.sh <build folder of a release build> [cmake] [cpack]
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -13,7 +16,7 @@ cpack=${3:-cpack}
 id=example.quenlow.Quenlow
 
 for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime mimetype dpkg-deb \
-  dpkg-shlibdeps dpkg-parsechangelog lintian timeout; do
+  dpkg-shlibdeps dpkg-parsechangelog lintian hardening-check readelf timeout; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup)"; exit 1; }
 done
 
@@ -26,6 +29,13 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+# Whether every file of the build was compiled with _FORTIFY_SOURCE.
+fortified() {
+  local commands
+  commands=$(grep '"command"' "$build/compile_commands.json") || return 1
+  ! grep -v -- '-D_FORTIFY_SOURCE=[1-9]' <<<"$commands" | grep -q .
 }
 
 # Installed files.
@@ -109,7 +119,9 @@ type=$(mime_of "$work/some.qnl")
 type=$(mime_of "$work/some.txt")
 [ "$type" = text/plain ] || fail "some.txt is '$type'"
 
-# The Debian package.
+# The Debian package. cpack writes the archive's members with the umask's modes; a Debian
+# package build runs with this one.
+umask 022
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(find "$work/package" -maxdepth 1 -name 'quenlow_*.deb' | head -n 1)
@@ -133,10 +145,89 @@ else
   for library in libqt6widgets6 libqt6printsupport6 libc6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library"
   done
-  # As a Debian maintainer runs it: errors and warnings fail, pedantic and info tags do not.
-  if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+  # As a Debian maintainer runs it: errors and warnings fail, pedantic and info tags do not,
+  # but for unneeded sections in the binaries.
+  if ! lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
     grep -v '^running with root privileges' "$work/lintian.log"
     fail "lintian refuses the package"
+  fi
+  if grep -q binary-has-unneeded-section "$work/lintian.log"; then
+    grep binary-has-unneeded-section "$work/lintian.log"
+    fail "lintian finds unneeded sections in the binaries"
+  fi
+
+  dpkg-deb -x "$deb" "$work/unpacked"
+  binaries=(usr/bin/quenlow usr/lib/quenlow/modules/quenlow-printing.so)
+  for file in "${binaries[@]}"; do
+    [ -f "$work/unpacked/$file" ] || continue
+    # Hardened as a Debian package's binaries are. A module is no executable ("ignored"), and
+    # stack-clash protection shows only in functions with large frames ("unknown").
+    report=$(LC_ALL=C hardening-check --verbose "$work/unpacked/$file" 2>&1) || true
+    echo "$report"
+    while IFS= read -r line; do
+      case $line in
+        *"Position Independent Executable: no, regular shared library (ignored)") ;;
+        *"Fortify Source functions: no, only unprotected functions found!")
+          # Fortify turns a call into its checked form only where it knows the object's size;
+          # the memcpy, memmove and memset that the compiler emits for copies and fills of sizes
+          # known only at run time stay as they are.
+          unprotected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | sort | tr '\n' ' ')
+          if [[ ! $unprotected =~ ^((memcpy|memmove|memset)\ )+$ ]] || ! fortified; then
+            fail "$file: not fortified: $unprotected"
+          fi
+          ;;
+        *"Position Independent Executable: no"* | *"Stack protected: no"* | \
+          *"Fortify Source functions: no"* | *"Read-only relocations: no"* | \
+          *"Immediate binding: no"* | *"Control flow integrity: no"*)
+          fail "$file:$line"
+          ;;
+      esac
+    done <<<"$report"
+    # Lean: no symbols and no compiler notes.
+    sections=$(LC_ALL=C readelf -SW "$work/unpacked/$file")
+    grep -q ' \.symtab ' <<<"$sections" && fail "$file is not stripped"
+    grep -q ' \.comment ' <<<"$sections" && fail "$file has a .comment section"
+  done
+
+  # No build path and no host name in any file.
+  source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+  leaks=("$build" "$source")
+  host=$(uname -n)
+  ((${#host} >= 4)) && leaks+=("$host")
+  for leak in "${leaks[@]}"; do
+    if grep -rlaF "$leak" "$work/unpacked" >"$work/leaks"; then
+      fail "'$leak' is in $(tr '\n' ' ' <"$work/leaks")"
+    fi
+  done
+
+  # Reproducible: the same source, copied to another folder and built in another, at another
+  # time, packs to the same bytes. Only what the package holds is built.
+  again="$work/again/source"
+  mkdir -p "$again"
+  (cd "$source" && find . -mindepth 1 -maxdepth 1 ! -name '.git' ! -name 'build*' \
+    ! -samefile "$build" \
+    -exec cp -a {} "$again/" \;)
+  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+  if "$cmake" -S "$again" -B "$work/again/out" -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_COMPILER="$compiler" -DQUENLOW_TESTS=OFF -DQUENLOW_BENCH=OFF \
+    >"$work/again.log" 2>&1 &&
+    "$cmake" --build "$work/again/out" -j "$(nproc)" >>"$work/again.log" 2>&1 &&
+    "$cpack" -G DEB --config "$work/again/out/CPackConfig.cmake" -B "$work/again/package" \
+      >>"$work/again.log" 2>&1; then
+    second=$(find "$work/again/package" -maxdepth 1 -name 'quenlow_*.deb' | head -n 1)
+    if cmp -s "$deb" "$second"; then
+      echo "reproducible: a second build packs to the same bytes" \
+        "($(sha256sum <"$deb" | cut -c1-16))"
+    else
+      fail "a second build packs to other bytes"
+      dpkg-deb -x "$second" "$work/unpacked-again"
+      diff -r "$work/unpacked" "$work/unpacked-again" || true
+      diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") || true
+    fi
+  else
+    tail -n 30 "$work/again.log"
+    fail "the second build failed"
   fi
 fi
 
