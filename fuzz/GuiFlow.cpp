@@ -53,7 +53,7 @@ namespace {
 
 // How long an action and the events it causes may take before it counts as a hang; generous,
 // for sanitizers on a shared machine.
-constexpr qint64 ActionBoundMs = 10'000;
+constexpr qint64 ActionBoundMs = 60'000;
 // How many closes of the active window end the program after the input's last action.
 constexpr int ClosesToEnd = 8;
 // A typed text longer than this is pasted in one piece rather than typed key by key.
