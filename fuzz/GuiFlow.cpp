@@ -190,14 +190,18 @@ public:
         return yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     QString chooseOpenFile(QWidget*, const QString& title, const QString&) override {
+        return pickReading(QStringLiteral("open dialog ") + shown(title));
+    }
+    // One of the corpus's readings, a reading saved in this session, or none.
+    QString pickReading(const QString& asking) {
         QStringList offered{QString()};
         for (const char* name : CorpusNames)
             offered << processFolder + QStringLiteral("/readings/") + QLatin1String(name);
         for (const Save& save : saves)
             offered << save.path;
         const QString path = offered[m_bytes.pick(offered.size())];
-        say(QStringLiteral("    open dialog %1 answered %2")
-                .arg(shown(title), path.isEmpty() ? QStringLiteral("Cancel") : path));
+        say(QStringLiteral("    %1 answered %2")
+                .arg(asking, path.isEmpty() ? QStringLiteral("Cancel") : path));
         return path;
     }
     QString chooseSaveFile(QWidget* window, const QString& title, const QString&,
@@ -340,9 +344,10 @@ bool Session::start() {
     const bool reminder = setting & 1;
     const bool printer = setting & 2;
     const bool otherCopy = (setting & 0x3C) == 0x3C;
-    say(QStringLiteral("start%1%2%3")
+    say(QStringLiteral("start%1%2%3%4")
             .arg(reminder ? ", the update reminder due" : "", printer ? ", a printer" : "",
-                 otherCopy ? ", another copy running" : ""));
+                 otherCopy ? ", another copy running" : "",
+                 setting & 0x40 ? ", a saved reading on the command line" : ""));
     if (reminder) {
         m_platform->date = QDate(2026, 1, 1);
         runUpdateReminder(*m_platform);
@@ -355,6 +360,12 @@ bool Session::start() {
         m_otherCopy->anotherCopyRunning();
     }
     m_refused = !m_program->start();
+    // Started with a saved reading on the command line, as the file manager's "open with" does.
+    if (!m_refused && (setting & 0x40)) {
+        const QString path = m_platform->pickReading(QStringLiteral("the command line"));
+        if (!path.isEmpty())
+            m_program->openSavedReading(path);
+    }
     settle();
     checkProperties();
     return !m_refused;
