@@ -1,7 +1,8 @@
 // Whole sessions of the program, one user action per few bytes of the input, with the flow's
-// properties checked after every action (GuiFlow.h). At the end it prints how many actions and
-// program runs it took. QUENLOW_FUZZ_STEPS=1 prints each step, so that running the target on a
-// saved input replays it in words; QUENLOW_FUZZ_ACTIONS=N ends the run after N actions.
+// properties checked after every action (GuiFlow.h). Every 10,000 actions and at the end it
+// prints how many actions and program runs it took. QUENLOW_FUZZ_STEPS=1 prints each step, so that
+// running the target on a saved input replays it in words; QUENLOW_FUZZ_ACTIONS=N ends the run
+// after N actions.
 #include "GuiFlow.h"
 
 #include <cstdio>
@@ -31,8 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::size_t before = actions;
     actions += quenlow::fuzz::runGuiFlow(data, size, steps);
     ++runs;
+    if (actions / 10'000 != before / 10'000)
+        printCount();
     if (actionLimit > 0 && actions >= actionLimit)
         std::exit(0);
     return 0;
