@@ -1,8 +1,8 @@
 // Whole sessions of the program, one user action per few bytes of the input, with the flow's
 // properties checked after every action (GuiFlow.h). Every 10,000 actions and at the end it
-// prints how many actions and program runs it took. QUENLOW_FUZZ_STEPS=1 prints each step, so that
-// running the target on a saved input replays it in words; QUENLOW_FUZZ_ACTIONS=N ends the run
-// after N actions.
+// prints how many actions and program runs it took. QUENLOW_FUZZ_STEPS=1 prints each step, so
+// that running the target on a saved input replays it in words; QUENLOW_FUZZ_ACTIONS=N ends the
+// run after N actions.
 #include "GuiFlow.h"
 
 #include <cstdio>
