@@ -19,6 +19,7 @@
 #include "WindowStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -280,6 +281,7 @@ private:
     // Actions.
     void typeText();
     void pickItem();
+    void clickField();
     void pressButton();
     void triggerMenuItem();
     void clickLink();
@@ -322,7 +324,7 @@ const Session::Action Session::Actions[] = {
     {"link", &Session::clickLink},          {"key", &Session::pressKey},
     {"close", &Session::closeActiveWindow}, {"open", &Session::openReading},
     {"save", &Session::saveReading},        {"print", &Session::print},
-    {"printer", &Session::switchPrinter},
+    {"printer", &Session::switchPrinter},   {"field", &Session::clickField},
 };
 
 Session::Session(Bytes& bytes) : m_bytes(bytes) {
@@ -520,6 +522,22 @@ void Session::pickItem() {
     } else {
         say(QStringLiteral("pick: no list in %1").arg(nameOf(window)));
     }
+}
+
+void Session::clickField() {
+    QWidget* window = reachableWindow();
+    QList<QWidget*> fields;
+    for (QLineEdit* field : controls<QLineEdit>(window))
+        fields << field;
+    for (QAbstractScrollArea* field : controls<QAbstractScrollArea>(window))
+        fields << field;
+    QWidget* field = fields.value(m_bytes.pick(fields.size()));
+    if (!field) {
+        say(QStringLiteral("click: no field in %1").arg(nameOf(window)));
+        return;
+    }
+    say(QStringLiteral("click into %1 in %2").arg(nameOf(field), nameOf(window)));
+    clickOn(window, field, field->rect().center());
 }
 
 void Session::pressButton() {
