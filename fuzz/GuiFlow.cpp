@@ -495,8 +495,7 @@ void Session::typeText() {
             key = Qt::Key_Return;
         else if (c == U'\x1b')
             key = Qt::Key_Escape;
-        if (!QPointer<QWidget>(field) || QApplication::focusWidget() != field)
-            field = QApplication::focusWidget();
+        field = QApplication::focusWidget(); // a typed Tab moves the focus on
         if (!field)
             return;
         QTest::sendKeyEvent(QTest::Click, field, key, QString::fromUcs4(&c, 1), Qt::NoModifier);
