@@ -7,7 +7,6 @@
 // Clicks land where the control is drawn, on whatever lies on top there.
 #include "GuiFlow.h"
 
-#include "LinkLabel.h"
 #include "Program.h"
 #include "QtPlatform.h"
 #include "RecordingPlatform.h"
@@ -588,8 +587,13 @@ void Session::clickLink() {
         QString name;
     };
     QList<Link> links;
-    for (LinkLabel* label : controls<LinkLabel>(window))
-        links.append({label, label->rect().center(), nameOf(label)});
+    // Labels that take clicks: those showing the pointing hand, and those with rich text links.
+    for (QLabel* label : controls<QLabel>(window)) {
+        if (label->cursor().shape() == Qt::PointingHandCursor ||
+            (label->textFormat() != Qt::PlainText &&
+             label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive)))
+            links.append({label, label->rect().center(), nameOf(label)});
+    }
     // Addresses marked as links in a rich text view, scrolled into sight first.
     for (QTextEdit* view : controls<QTextEdit>(window)) {
         for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
