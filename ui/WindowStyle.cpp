@@ -49,11 +49,11 @@ const QString CommonStyleImages = QStringLiteral(":/qt-project.org/styles/common
 // memory order, low hex digit first, and the pixmap type (0 for a colour pixmap).
 template <typename Number>
 QString appendBytes(QString key, Number value) {
-    static constexpr char digits[] = "0123456789abcdef";
+    static constexpr char HexDigits[] = "0123456789abcdef";
     const auto* byte = reinterpret_cast<const unsigned char*>(&value);
     for (std::size_t i = 0; i < sizeof value; ++i) {
-        key += QLatin1Char(digits[byte[i] & 0xf]);
-        key += QLatin1Char(digits[byte[i] >> 4]);
+        key += QLatin1Char(HexDigits[byte[i] & 0xf]);
+        key += QLatin1Char(HexDigits[byte[i] >> 4]);
     }
     return key;
 }
