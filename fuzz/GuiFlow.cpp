@@ -248,6 +248,17 @@ template <typename T> QList<T*> controls(QWidget* window) {
     return found;
 }
 
+// The usable controls of several kinds, one kind after the other.
+template <typename... Kinds> QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> found;
+    const auto add = [&found](const auto& controlsOfOneKind) {
+        for (QWidget* control : controlsOfOneKind)
+            found << control;
+    };
+    (add(controls<Kinds>(window)), ...);
+    return found;
+}
+
 // A left click where the control is drawn, delivered to whatever lies on top there.
 void clickOn(QWidget* window, QWidget* control, QPoint at) {
     const QPoint point = control->mapTo(window, at);
@@ -503,11 +514,7 @@ void Session::typeText() {
 
 void Session::pickItem() {
     QWidget* window = reachableWindow();
-    QList<QWidget*> lists;
-    for (QComboBox* list : controls<QComboBox>(window))
-        lists << list;
-    for (QTabBar* tabs : controls<QTabBar>(window))
-        lists << tabs;
+    const QList<QWidget*> lists = controlsOf<QComboBox, QTabBar>(window);
     QWidget* list = lists.value(m_bytes.pick(lists.size()));
     const int choice = m_bytes.next() | m_bytes.next() << 8;
     if (auto* combo = qobject_cast<QComboBox*>(list); combo && combo->count() > 0) {
@@ -524,11 +531,7 @@ void Session::pickItem() {
 
 void Session::clickField() {
     QWidget* window = reachableWindow();
-    QList<QWidget*> fields;
-    for (QLineEdit* field : controls<QLineEdit>(window))
-        fields << field;
-    for (QAbstractScrollArea* field : controls<QAbstractScrollArea>(window))
-        fields << field;
+    const QList<QWidget*> fields = controlsOf<QLineEdit, QAbstractScrollArea>(window);
     QWidget* field = fields.value(m_bytes.pick(fields.size()));
     if (!field) {
         say(QStringLiteral("click: no field in %1").arg(nameOf(window)));
