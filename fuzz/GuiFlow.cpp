@@ -505,7 +505,13 @@ void Session::typeText() {
             key = Qt::Key_Return;
         else if (c == U'\x1b')
             key = Qt::Key_Escape;
-        field = QApplication::focusWidget(); // a typed Tab moves the focus on
+        // Each key goes where the window system sends it: to the focus of the window a user
+        // can reach. A typed Tab moves the focus on; a typed Space or Enter may open a modal
+        // window, which then takes the keys that follow.
+        QWidget* reachable = reachableWindow();
+        field = QApplication::focusWidget();
+        if (!field || field->window() != reachable)
+            field = reachable;
         if (!field)
             return;
         QTest::sendKeyEvent(QTest::Click, field, key, QString::fromUcs4(&c, 1), Qt::NoModifier);

@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++runs;
     if (actions / 10'000 != before / 10'000)
         printCount();
-    if (actionLimit > 0 && actions >= actionLimit)
-        std::exit(0);
+    if (actionLimit > 0 && actions >= actionLimit) {
+        // Not exit(): libFuzzer counts a target that exits as a finding. The corpus is on disk.
+        printCount();
+        std::_Exit(0);
+    }
     return 0;
 }
