@@ -110,9 +110,12 @@ void Program::showReading(const PersonEntry& user, const PersonEntry& companion)
 }
 
 void Program::showReport() {
-    auto* report = new ReportWindow(m_reading, m_platform, m_result);
-    report->show();
-    report->activateWindow();
+    // One report at a time. Print's access key clicks the button a moment after the key, so a
+    // click on Print in that moment would otherwise open a second report behind the first.
+    if (!m_report)
+        m_report = new ReportWindow(m_reading, m_platform, m_result);
+    m_report->show();
+    m_report->activateWindow();
 }
 
 void Program::showAbout() {

@@ -17,6 +17,7 @@ class ExitWindow;
 class InputWindow;
 class MainWindow;
 class Platform;
+class ReportWindow;
 class ResultWindow;
 
 // The program's frame: start-up, the current reading, the hand-overs between the input and the
@@ -62,6 +63,7 @@ private:
     Reading m_reading;
     QPointer<InputWindow> m_input;
     QPointer<ResultWindow> m_result;
+    QPointer<ReportWindow> m_report;
     QPointer<ExitWindow> m_exit;
     bool m_ending = false;
     bool m_ended = false;

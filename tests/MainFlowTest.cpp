@@ -291,6 +291,45 @@ private slots:
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
 
+    // An access key clicks its button a moment after the key. Exit and then Print or Back
+    // pressed by their access keys within that moment: the window closes at the first click,
+    // and the second does nothing. The farewell screen stays, alone, with no report over
+    // nothing and no input window beside it.
+    void aLateClickOfAClosedWindowDoesNothing_data() {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("Exit, then Print") << "P";
+        QTest::newRow("Exit, then Back") << "B";
+    }
+    void aLateClickOfAClosedWindowDoesNothing() {
+        QFETCH(QString, second);
+        ResultWindow* result = readLeoAndAries();
+        QTest::keyClick(result, 'X', Qt::AltModifier);
+        QTest::keyClick(result, second.at(0).toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(exitScreenShown());
+        QTest::qWait(300); // past the second click's moment
+        QStringList shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shown << w->objectName();
+        }
+        QCOMPARE(shown, QStringList{"frmExit"});
+    }
+
+    // Print pressed by its access key and clicked in the moment before the key's click lands:
+    // one report.
+    void printPressedTwiceInAMomentOpensOneReport() {
+        ResultWindow* result = readLeoAndAries();
+        QTest::keyClick(result, 'P', Qt::AltModifier);
+        QTest::mouseClick(find<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+        QTest::qWait(300);
+        QStringList reports;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == QLatin1String("frmSave"))
+                reports << w->objectName();
+        }
+        QCOMPARE(reports.size(), 1);
+    }
+
     void endProgramClosesEveryWindowOnce() {
         readLeoAndAries();
         program().hideExitWindow();
