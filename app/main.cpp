@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Program.h"
 #include "QtPlatform.h"
 #include "WindowStyle.h"
@@ -6,8 +7,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
-
-#include <cstdio>
 
 namespace {
 
@@ -38,9 +37,7 @@ struct Options {
 };
 
 Options parseArguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = quenlow::commandLineArguments(argc, argv);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addToolkitOptions(parser);
@@ -56,9 +53,7 @@ Options parseArguments(int argc, char* argv[]) {
     const QString usage =
         parser.helpText().replace(QStringLiteral("<executable_name>"), program);
     Options options;
-    const auto print = [](FILE* stream, const QString& text) {
-        std::fputs(qPrintable(text), stream);
-    };
+    const auto print = quenlow::writeToConsole;
     if (!parser.parse(arguments)) {
         print(stderr, parser.errorText() + QLatin1Char('\n') + usage);
         options.exitCode = 1;
@@ -66,14 +61,7 @@ Options parseArguments(int argc, char* argv[]) {
         print(stdout, usage);
         options.exitCode = 0;
     } else if (parser.isSet(QStringLiteral("help-all"))) {
-        print(stdout, usage +
-                          QStringLiteral("\nToolkit options, as every Qt program takes them:\n"
-                                         "  -platform <name>  The windowing system plugin: xcb, "
-                                         "wayland, offscreen.\n"
-                                         "  -style <name>     The widget style: Fusion, Windows.\n"
-                                         "  -display <name>   The X display to use.\n"
-                                         "  -reverse          Lays the windows out right to "
-                                         "left.\n"));
+        print(stdout, usage + quenlow::toolkitOptionsHelp());
         options.exitCode = 0;
     } else if (parser.isSet(version)) {
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +

@@ -18,6 +18,10 @@
 #include <chrono>
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace quenlow {
 namespace {
 
@@ -36,9 +40,43 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
     return dialog.selectedFiles().constFirst();
 }
 
-// The store of an application is its own INI file; a value's path there is "section/key".
+// The store of an application is its own INI file, or on Windows its own registry key
+// (HKEY_CURRENT_USER\Software\<organisation>\<application>); a value's path there is
+// "section/key".
 QString settingsPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+#ifdef Q_OS_WIN
+constexpr QSettings::Format StoreFormat = QSettings::NativeFormat;
+#else
+constexpr QSettings::Format StoreFormat = QSettings::IniFormat;
+#endif
+
+// The single-copy lock: one for each user and desktop. On Windows a file in the user's own
+// temporary folder, named for the session (each signed-in desktop has its own); elsewhere a
+// file in the user's runtime folder, named for the display.
+QString instanceLockPath() {
+    const QString name = QCoreApplication::applicationName();
+#ifdef Q_OS_WIN
+    DWORD session = 0;
+    if (!ProcessIdToSessionId(GetCurrentProcessId(), &session))
+        session = 0;
+    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-session-") +
+           QString::number(session) + QStringLiteral(".lock");
+#else
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    for (QChar& c : display) {
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QLatin1Char('/') + name + QLatin1Char('-') + display + QStringLiteral(".lock");
+#endif
 }
 
 } // namespace
@@ -114,15 +152,15 @@ void QtPlatform::clearOwnClipboard() {
 
 QString QtPlatform::readSetting(const QString& application, const QString& section,
                                 const QString& key) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QCoreApplication::organizationName(), application);
+    QSettings settings(StoreFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                       application);
     return settings.value(settingsPath(section, key)).toString();
 }
 
 bool QtPlatform::writeSetting(const QString& application, const QString& section,
                               const QString& key, const QString& value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QCoreApplication::organizationName(), application);
+    QSettings settings(StoreFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                       application);
     if (!settings.isWritable())
         return false;
     settings.setValue(settingsPath(section, key), value);
@@ -147,19 +185,7 @@ double QtPlatform::random() {
 bool QtPlatform::anotherCopyRunning() {
     if (m_instanceLock)
         return false;
-    QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    for (QChar& c : display) {
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('_');
-    }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QString name = QCoreApplication::applicationName();
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QLatin1Char('-') +
-                                            display + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(instanceLockPath());
     // A lock left by a copy that crashed or was killed is stale at once: its process is gone.
     lock->setStaleLockTime(0);
     // A lock file that names no process (a copy killed between creating and filling it) is
