@@ -4,20 +4,26 @@
 //   instance [--hold]     asks the real platform, under the program's identity, whether another
 //                         copy runs; prints "another" or "first", and with --hold keeps running
 //                         as the first copy
-//   start                 the program's real start on the real platform under the program's
+//   start [READING]       the program's real start on the real platform under the program's
 //                         identity, as app/main.cpp starts it, except that a question is
 //                         answered by $FAULT_ANSWER ("yes" or no) and printed, and an address to
-//                         open is printed; prints "started" when the input window is up
+//                         open is printed; prints "started" when the input window is up, then
+//                         opens READING (read from the command line as main() reads it) and
+//                         prints "result: " and the result window's heading
+#include "CommandLine.h"
 #include "FaultSupport.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "QtPlatform.h"
+#include "ResultWindow.h"
 #include "SavedReadingFile.h"
 
 #include <QApplication>
+#include <QLabel>
 
+#include <chrono>
 #include <cstdio>
-#include <unistd.h>
+#include <thread>
 
 using namespace quenlow;
 
@@ -70,12 +76,13 @@ int main(int argc, char** argv) {
         say(another ? "another" : "first");
         if (!another && argc > 2 && QByteArray(argv[2]) == "--hold") {
             for (;;)
-                pause();
+                std::this_thread::sleep_for(std::chrono::hours(1));
         }
         return 0;
     }
     if (mode == QLatin1String("start")) {
         setApplicationIdentity();
+        const QStringList arguments = commandLineArguments(argc, argv);
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         AnsweringPlatform platform;
@@ -85,6 +92,14 @@ int main(int argc, char** argv) {
         if (!program.inputWindow() || !program.inputWindow()->isVisible())
             return 4;
         say("started");
+        if (arguments.size() > 2) {
+            program.openSavedReading(arguments[2]);
+            const ResultWindow* result = program.resultWindow();
+            const auto* heading =
+                result ? result->findChild<QLabel*>(QStringLiteral("lblCaption_26")) : nullptr;
+            std::printf("result: %s\n", heading ? qPrintable(heading->text()) : "none");
+            std::fflush(stdout);
+        }
         return 0;
     }
     std::fprintf(stderr, "unknown mode\n");

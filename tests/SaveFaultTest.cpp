@@ -3,6 +3,7 @@
 // size limit. The save stays silent, an existing reading keeps its bytes, no stray file is left,
 // and nothing of the reading is lost: the window stays usable and saves it whole elsewhere.
 #include "FaultSupport.h"
+#include "MountSupport.h"
 #include "GuiTestBase.h"
 #include "InputWindow.h"
 #include "Program.h"

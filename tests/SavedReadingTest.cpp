@@ -10,8 +10,13 @@
 #include <csignal>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <vector>
+
+// A file size limit, to make a write fail partway (POSIX).
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#define QUENLOW_HAVE_FILE_SIZE_LIMIT 1
+#endif
 
 using namespace quenlow;
 
@@ -470,6 +475,7 @@ TEST_F(SavedReadingFile, AFailedSaveLeavesTheFolderAsItWas) {
     }
 }
 
+#ifdef QUENLOW_HAVE_FILE_SIZE_LIMIT
 // A write that fails partway (here: the file size limit is reached) keeps the previous file.
 TEST_F(SavedReadingFile, ASaveThatFailsMidwayKeepsThePreviousFileWhole) {
     const QString path = Path("reading.qnl");
@@ -493,3 +499,4 @@ TEST_F(SavedReadingFile, ASaveThatFailsMidwayKeepsThePreviousFileWhole) {
     EXPECT_EQ(Listing(dir.path()), QStringList{"reading.qnl"});
     EXPECT_EQ(readSavedReading(path), AnnAndZoeEntries);
 }
+#endif

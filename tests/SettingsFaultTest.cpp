@@ -3,6 +3,7 @@
 // reminder goes on without a question (except where a noted date asks for one) and the start
 // goes on to the input window.
 #include "FaultSupport.h"
+#include "MountSupport.h"
 #include "GuiTestBase.h"
 #include "Shift.h"
 #include "UpdateReminder.h"
