@@ -13,7 +13,10 @@
 # and __FILE__, so no build path reaches a binary (nor its build ID, which hashes the debug
 # information before the package strips it).
 #
-# Debug, sanitized (QUENLOW_SANITIZE) and fuzz (QUENLOW_FUZZ) builds keep their own flags.
+# Debug, sanitized (QUENLOW_SANITIZE) and fuzz (QUENLOW_FUZZ) builds keep their own flags. A
+# build for Windows (scripts/build-windows) takes no flags of dpkg's, which describe Linux
+# programs: MinGW-w64's linker already makes the program relocatable (ASLR, high entropy) with
+# data that is not executable (DEP).
 
 option(QUENLOW_DPKG_BUILDFLAGS "Release builds take their hardening flags from dpkg-buildflags"
        ON)
@@ -28,7 +31,7 @@ set(QUENLOW_RELEASE_LINK_OPTIONS)
 
 find_program(DPKG_BUILDFLAGS_EXECUTABLE dpkg-buildflags)
 mark_as_advanced(DPKG_BUILDFLAGS_EXECUTABLE)
-if(QUENLOW_DPKG_BUILDFLAGS AND DPKG_BUILDFLAGS_EXECUTABLE)
+if(QUENLOW_DPKG_BUILDFLAGS AND DPKG_BUILDFLAGS_EXECUTABLE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # Options given in the environment come after ours and win.
   set(maint_options "hardening=+bindnow $ENV{DEB_BUILD_MAINT_OPTIONS}")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)

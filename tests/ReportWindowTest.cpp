@@ -87,6 +87,18 @@ QString PdfText(const QString& pdf) {
         .simplified();
 }
 
+// Windows has no pdftotext: there the Windows build's tests check that a PDF file is written and
+// leave its text to the same tests on Linux, which read it.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_PDF_READER()                                                                 \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                 \
+            QSKIP("no pdftotext here to read the PDF file's text");                               \
+    } while (false)
+#else
+#define SKIP_WITHOUT_PDF_READER() static_cast<void>(0)
+#endif
+
 // A text as pdftotext can give it back: it joins a word broken after a hyphen at the end of a
 // printed line and drops the hyphen ("drawn-out" comes back as "drawnout"), so hyphens are left
 // out of both sides of a comparison.
@@ -351,7 +363,8 @@ private slots:
             QVERIFY(m_platform.fileDialogTitles.isEmpty());
         }
         if (fileName.startsWith(QLatin1String("gone/"))) {
-            messages << QStringLiteral("The report could not be saved as %1: ").arg(pdf);
+            messages << QStringLiteral("The report could not be saved as %1: ")
+                            .arg(QDir::toNativeSeparators(pdf));
             QCOMPARE(m_platform.messages.value(1).icon, MessageIcon::Error);
         }
         QCOMPARE(m_platform.messageTexts().size(), messages.size());
@@ -364,6 +377,7 @@ private slots:
         if (!written)
             return;
         QCOMPARE(readAll(pdf).left(5), QByteArray("%PDF-"));
+        SKIP_WITHOUT_PDF_READER();
         QCOMPARE(WithoutHyphens(PdfText(pdf)),
                  WithoutHyphens(area(report)->document()->toPlainText().simplified()));
     }
@@ -399,6 +413,8 @@ private slots:
         QCOMPARE(m_platform.openedAddresses, QStringList{SiteAddress});
         if (!printer)
             return;
+        QCOMPARE(readAll(pdf).left(5), QByteArray("%PDF-"));
+        SKIP_WITHOUT_PDF_READER();
 
         const QString printed = WithoutHyphens(PdfText(pdf));
         const QString shown = WithoutHyphens(text.simplified());
