@@ -40,10 +40,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -173,7 +173,8 @@ class SessionPlatform : public RecordingPlatform {
 public:
     struct Save {
         QString path;
-        QPointer<QWidget> window;
+        QString windowName;
+        QVariant report; // which report it was saved from, taken when the dialog answered
     };
 
     SessionPlatform(Bytes& bytes, QString home) : m_bytes(bytes), m_home(std::move(home)) {}
@@ -214,7 +215,7 @@ public:
         say(QStringLiteral("    save dialog %1 answered %2")
                 .arg(shown(title), path.isEmpty() ? QStringLiteral("Cancel") : path));
         if (!path.isEmpty()) {
-            saves.push_back({path, window});
+            saves.push_back({path, nameOf(window), reportOf ? reportOf(window) : QVariant()});
             written << path;
         }
         return path;
@@ -227,6 +228,7 @@ public:
     bool anotherCopyRunning() override { return m_instance.anotherCopyRunning(); }
 
     std::vector<Save> saves; // every path the save dialog answered, in order
+    std::function<QVariant(QWidget*)> reportOf; // tells which report a window shows
     QStringList written;     // every path handed to the program to write to
 
 private:
@@ -312,6 +314,7 @@ private:
     void checkWindows();
     void checkEnd();
     void checkFiles();
+    QVariant reportOf(QWidget* window);
     void checkAddresses();
 
     Bytes& m_bytes;
@@ -349,6 +352,7 @@ Session::Session(Bytes& bytes) : m_bytes(bytes) {
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
     m_platform = std::make_unique<SessionPlatform>(m_bytes, home);
     m_program = std::make_unique<Program>(*m_platform);
+    m_platform->reportOf = [this](QWidget* window) { return reportOf(window); };
 }
 
 bool Session::start() {
@@ -754,16 +758,25 @@ void Session::checkWindows() {
         } else {
             breakProperty(QStringLiteral("the window %1 is shown").arg(nameOf(window)));
         }
-        if (name == QLatin1String("frmSave") && !window->property("fuzzReport").isValid()) {
-            window->setProperty("fuzzReport", static_cast<qulonglong>(m_reports.size()));
-            m_reports.push_back(expectedEntries(m_program->reading()));
-        }
+        reportOf(window);
     }
     const bool allowed = ended() ? shownNames.isEmpty() : mains + farewells == 1 && modals <= 1;
     if (!allowed)
         breakProperty(
             QStringLiteral("the windows shown are %1").arg(shownNames.join(QStringLiteral(", "))));
     m_farewellShown = farewells == 1;
+}
+
+// Numbers each report window the first time it is seen, with the entries of the reading it
+// shows: a report keeps the reading it was opened with.
+QVariant Session::reportOf(QWidget* window) {
+    if (!window || window->objectName() != QLatin1String("frmSave"))
+        return {};
+    if (!window->property("fuzzReport").isValid()) {
+        window->setProperty("fuzzReport", static_cast<qulonglong>(m_reports.size()));
+        m_reports.push_back(expectedEntries(m_program->reading()));
+    }
+    return window->property("fuzzReport");
 }
 
 // The program ends only through the exit flow: the farewell screen showed, and the program
@@ -809,10 +822,9 @@ void Session::checkFiles() {
                 breakProperty(QStringLiteral("%1 is no PDF file").arg(save.path));
             continue;
         }
-        const QVariant report = save.window ? save.window->property("fuzzReport") : QVariant();
-        if (!report.isValid())
-            breakProperty(QStringLiteral("a reading saved from %1").arg(nameOf(save.window)));
-        const SavedEntries& expected = m_reports[report.toULongLong()];
+        if (!save.report.isValid())
+            breakProperty(QStringLiteral("a reading saved from %1").arg(save.windowName));
+        const SavedEntries& expected = m_reports[save.report.toULongLong()];
         if (QFile::exists(save.path) && readSavedReading(save.path) == expected)
             continue;
         Reading saved;
@@ -865,7 +877,6 @@ void Session::checkAddresses() {
                 auto* line = qobject_cast<QLineEdit*>(field);
                 return line ? trimSpaces(line->text()) : QString();
             };
-            const QUrlQuery query{QUrl(address)};
             const QStringList expected = {
                 QStringLiteral("page"),
                 QString::fromLatin1(Page::ReferAFriend.data(), Page::ReferAFriend.size()),
@@ -881,10 +892,18 @@ void Session::checkAddresses() {
                 typed("txtFriendEmail"),
                 QStringLiteral("taf6"),
                 QString::fromStdString(productPageAddress())};
+            // Decoded as the site decodes it: the bytes of UTF-8. QUrlQuery's decoding would
+            // turn a noncharacter such as U+10FFFF into replacement characters.
             QStringList found;
-            for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
-                found << key << value;
-            if (found != expected || !QUrl(address).isValid())
+            const QString query = QUrl(address, QUrl::StrictMode).query(QUrl::FullyEncoded);
+            const auto decoded = [](const QString& part) {
+                return QString::fromUtf8(QByteArray::fromPercentEncoding(part.toLatin1()));
+            };
+            for (const QString& item : query.split(QLatin1Char('&'))) {
+                const qsizetype equals = item.indexOf(QLatin1Char('='));
+                found << decoded(item.left(equals)) << decoded(item.mid(equals + 1));
+            }
+            if (found != expected || !QUrl(address, QUrl::StrictMode).isValid())
                 breakProperty(
                     QStringLiteral("the referral address %1 holds %2, not %3")
                         .arg(shown(address), shown(found.join('|')), shown(expected.join('|'))));
