@@ -227,9 +227,9 @@ public:
     double random() override { return m_bytes.next() / 256.0; }
     bool anotherCopyRunning() override { return m_instance.anotherCopyRunning(); }
 
-    std::vector<Save> saves; // every path the save dialog answered, in order
+    std::vector<Save> saves;                    // every path the save dialog answered, in order
     std::function<QVariant(QWidget*)> reportOf; // tells which report a window shows
-    QStringList written;     // every path handed to the program to write to
+    QStringList written;                        // every path handed to the program to write to
 
 private:
     Bytes& m_bytes;
