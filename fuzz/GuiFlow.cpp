@@ -895,7 +895,8 @@ void Session::checkAddresses() {
             // Decoded as the site decodes it: the bytes of UTF-8. QUrlQuery's decoding would
             // turn a noncharacter such as U+10FFFF into replacement characters.
             QStringList found;
-            const QString query = QUrl(address, QUrl::StrictMode).query(QUrl::FullyEncoded);
+            const QUrl url(address, QUrl::StrictMode);
+            const QString query = url.query(QUrl::FullyEncoded);
             const auto decoded = [](const QString& part) {
                 return QString::fromUtf8(QByteArray::fromPercentEncoding(part.toLatin1()));
             };
@@ -903,7 +904,7 @@ void Session::checkAddresses() {
                 const qsizetype equals = item.indexOf(QLatin1Char('='));
                 found << decoded(item.left(equals)) << decoded(item.mid(equals + 1));
             }
-            if (found != expected || !QUrl(address, QUrl::StrictMode).isValid())
+            if (found != expected || !url.isValid())
                 breakProperty(
                     QStringLiteral("the referral address %1 holds %2, not %3")
                         .arg(shown(address), shown(found.join('|')), shown(expected.join('|'))));
