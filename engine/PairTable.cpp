@@ -6,252 +6,253 @@ namespace quenlow {
 
 const std::array<PairRow, 78> PairTable = {{
     {"Aries and Aries",
-     "Two rams at a baggage carousel in Nairobi are arguing over whose bag will come out first. "
-     "Their Kenyan safari was booked months ahead with a licensed outfitter. Both still want the "
-     "front seat of the jeep for the dawn game drive, and since Mars rules them both, the guide "
-     "decides it with a coin toss every morning. The loser of the second toss, sulking in the "
-     "back, is the one facing the termite mound when a cheetah climbs onto it."},
+     "Two rams at a baggage carousel in Nairobi are already arguing over whose bag will come out "
+     "first. In the Maasai Mara the contest moves to the front seat of the safari vehicle, and the "
+     "guide, who has driven competitive families before, flips a coin for it each morning. On the "
+     "second day the loser rides in the back, looking out the wrong side, and so is the one who "
+     "sees a cheetah climb onto a termite mound not thirty yards off."},
     {"Aries and Taurus",
-     "At dawn the ram climbs Pacaya, an hour's drive from Antigua, with a local guide, while the "
-     "bull sleeps in, then lingers three hours over lunch in the old town. Mars drives one "
-     "uphill, Venus keeps the other at the table, and no one hurries a fixed Earth sign. They "
-     "meet at sunset on a rooftop, the ram dusty and full of stories, the bull with a list of "
-     "cafes, neither sorry for the day apart."},
+     "In Antigua, Guatemala, the ram wants a volcano, the bull breakfast in a courtyard cafe. "
+     "Pacaya wins, with a local guide. The ram charges up the black cinder trail; the bull hires "
+     "one of the horse taxis that wait at the trailhead. On the lava field below the summit the "
+     "bull is toasting a marshmallow over a warm vent when the ram arrives, red-faced, and asks "
+     "for one."},
     {"Aries and Gemini",
-     "On the flight to Taipei the twins read about a night market, and before they finish "
-     "describing it the ram is lacing up sneakers. By noon on day one they have climbed Elephant "
-     "Mountain for the skyline and eaten their way down a street of dumpling counters. "
-     "Follow-through is the weak spot: plans change by the hour, and a train ticket stays behind "
-     "on a hotel nightstand. Air fans Fire, and Mercury and Mars could do a month of Taipei in a "
-     "week."},
+     "On the flight to Taipei the twins read aloud about the night market on Raohe Street, and by "
+     "landing the ram has a plan: eat all of it. They climb Elephant Mountain in the morning and "
+     "spend the evening eating, from the pepper buns at the temple gate to the last grilled squid. "
+     "Follow-through is another matter. The train tickets to Hualien stay on the nightstand, and "
+     "the twins pass the two hours until the next departure making friends on the platform."},
     {"Aries and Cancer",
-     "A night in a tent after a day in a jeep is the ram's idea of bliss, so this time the crab "
-     "did the planning. The week on Oahu centers on Pearl Harbor, where a Navy boat runs out to "
-     "the USS Arizona Memorial, and they quarrel when the ram rushes through the museum the crab "
-     "meant to take slowly. The Moon, the crab's ruler, pulls toward the water, and the water "
-     "saves the trip: an outrigger canoe off Waikiki, both of them paddling hard when the "
-     "steersman calls. When the canoe catches a wave and runs for the beach, it is the crab who "
-     "asks to go again."},
+     "The ram's idea of bliss is a night in a tent after a day on a dirt road, but the crab booked "
+     "this trip. In the Philippines it starts on Corregidor, the island fortress in Manila Bay "
+     "where American and Filipino troops held out in 1942, and they quarrel when the ram rushes "
+     "the ruins the crab wants to take slowly. El Nido mends things: a day on a bangka, an "
+     "outrigger boat, among limestone cliffs and hidden lagoons. The ram is first into the water "
+     "at every stop, and the crab, who planned to stay aboard, is the last one out."},
     {"Aries and Leo",
-     "Loud, bright and generous, the ram and the lion turn any trip into an event. In South "
-     "Africa that means a dawn game drive from a lodge booked months ahead, a licensed ranger at "
-     "the wheel, then a suite in Cape Town that looks up at Table Mountain. Mars and the Sun "
-     "both like to be in charge, and every dinner becomes a contest over who tells the day's "
-     "best story. Still, these Fire signs admire each other's nerve, and back home the lion "
-     "tells the story of the leopard in the marula tree better than the ram, who spotted it."},
+     "Loud, bright, and generous, the ram and the lion turn any trip into an event. In South "
+     "Africa that means a private reserve on the edge of Kruger National Park, an open vehicle "
+     "with a ranger and a tracker, and then a suite in Cape Town below Table Mountain. Mars and "
+     "the Sun both like to be in charge, and every dinner becomes a contest over the day's best "
+     "tale. Back home the lion tells the story of the leopard in the marula tree, and tells it "
+     "better than the ram, who spotted it."},
     {"Aries and Virgo",
-     "The maiden arrives with a printed plan, a first-aid kit and notes on the local birds; the "
-     "ram arrives with a backpack and a hunch. In Costa Rica the first detour eats half a day, "
-     "and they have words at a fruit stand. Then a naturalist leads them over the hanging "
-     "bridges of Monteverde, where the ram loves the height and the maiden spots a quetzal and "
-     "notes the time. Mercury made one a noticer and Mars the other a mover, yet on the bus to "
-     "San José it is the ram asking which bird that was, and listening."},
+     "The maiden arrives with a printed plan, bandages for two, and notes on the birds; the ram "
+     "brings a backpack and a hunch. In Costa Rica the first detour eats half a day, and they have "
+     "words at a fruit stand. Then a naturalist leads them over the hanging bridges of Monteverde, "
+     "where the ram loves the height and the maiden spots a quetzal and writes down the time. "
+     "Mercury made one a noticer and Mars the other a mover, yet on the bus to San José it is the "
+     "ram who asks which bird that was, and listens."},
     {"Aries and Libra",
-     "On the coast of Portugal the ram talks the scales into a surf lesson at a beginner beach "
-     "near Ericeira. The scales stand up once, gracefully, and declare the sport mastered. By "
-     "evening the scales lead, to a shop of painted tiles and a table above the bay, the ram, "
-     "still salty, happily in tow. The ram and the scales, opposite signs ruled by Mars and "
-     "Venus, spend dinner arguing over who looked better on a board."},
+     "At Noosa, on Australia's Sunshine Coast, the ram talks the scales into a surf lesson on the "
+     "gentle waves of Main Beach. The scales stand up once, gracefully, and declare the sport "
+     "mastered; the ram stays out until the instructor packs up. In the evening the scales choose: "
+     "the boutiques of Hastings Street, then a table facing the water. Mars and Venus spend dinner "
+     "arguing over who looked better on a board."},
     {"Aries and Scorpio",
-     "A jungle trek in Belize, a wreck dive for two certified divers, a long boat ride to Half "
-     "Moon Caye, where red-footed boobies nest: the ram and the scorpion want all of it. Mars "
-     "rules them both and makes neither good at losing, so every choice of the day turns into a "
-     "quiet contest. When the scorpion finally admits the ram was right about the boat, the ram "
-     "is too surprised to gloat."},
+     "Belize has more than one trip can hold, and the ram and the scorpion want all of it: a "
+     "guided hike in the Cockscomb jaguar reserve, cave tubing, and Half Moon Caye, hours out by "
+     "boat. The scorpion calls the island a wasted day; the ram books it anyway. On the platform "
+     "above the nesting red-footed boobies, the scorpion falls silent, then admits the ram was "
+     "right, and the ram is too surprised to gloat."},
     {"Aries and Sagittarius",
-     "Any mountain becomes a friendly race for these two. In the Colorado Rockies they plan a "
-     "route over three passes and bet on who reaches each first. Fire with Fire means big "
-     "enthusiasm and careless packing, so the archer runs the gear list this time. When "
-     "thunderheads build at noon, the archer reads the sky and they turn back below the ridge, "
-     "which the ram calls timid until hail catches them at the trailhead."},
+     "Any dare becomes a race for the ram and the archer, and Rotorua, on New Zealand's North "
+     "Island, sells dares by the hour. They ride the Skyline luge down the hill five times, and "
+     "every finish is disputed. Then a guide takes them rafting on the Kaituna River, over Tutea "
+     "Falls, a drop of more than twenty feet. At dinner each plays the outfitter's video of the "
+     "plunge in slow motion, to show who screamed."},
     {"Aries and Capricorn",
-     "The goat planned Jordan a year ahead; the ram packed the night before. At Petra the goat "
-     "has a guide for the Treasury at opening; the ram wants the 800 steps to the Monastery "
-     "before breakfast. Both cardinal signs assume command, and Saturn wins the first morning. "
-     "On the second the ram talks them both onto the back trail from Little Petra with a Bedouin "
-     "guide, and the goat, whose plan had missed it, writes it in for next year."},
+     "The goat has Jordan planned to the hour; the ram packed the night before. At Petra the goat "
+     "wants the Treasury at opening with an archaeologist, the ram the eight hundred steps to the "
+     "Monastery, now. Both natural commanders, they spend a morning giving orders in opposite "
+     "directions. Peace comes with a Bedouin guide and a back trail from Little Petra that neither "
+     "had heard of. The goat writes it in for next year."},
     {"Aries and Aquarius",
-     "Uranus and Mars turn every plan of this pair into an experiment or a race. On Heimaey, off "
-     "Iceland's south coast, it is both: in late August young puffins drawn by the town lights "
-     "land in the streets, and the water bearer joins the locals who gather them at night and "
-     "release them over the sea next day. The ram, who came for a glacier hike, proves the "
-     "fastest puffling catcher on the island and swears, against all evidence, to have released "
-     "the farthest flier."},
+     "Late August on Heimaey, off Iceland's south coast, brings the puffling nights: young "
+     "puffins, drawn by the town lights, crash-land in the streets, and townspeople box them up to "
+     "set free over the sea the next day. The water bearer volunteers them both. Uranus wants a "
+     "cause and Mars a contest: the water bearer logs every bird, and the ram turns the rescue "
+     "into a race, then claims, with no witnesses, to have released the farthest flier."},
     {"Aries and Pisces",
      "A dreamer and a charger sound hopeless together until they find water. On a guided rafting "
-     "day down the Pacuare River in Costa Rica, the fish, who came for the waterfalls, ends up "
-     "paddling harder than the Mars-ruled ram. Lunch is on a riverbank, pineapple sliced on an "
-     "upturned raft, while toucans cross the green gorge overhead."},
+     "day down Costa Rica's Pacuare River, the fish, who came for the waterfalls, paddles harder "
+     "than the ram. Lunch is on a riverbank, pineapple sliced on an upturned raft, while toucans "
+     "cross the gorge overhead. The ram eats standing up."},
     {"Taurus and Taurus",
-     "Lunch in Lyon lasts until four, and neither bull minds in the least. They choose a city of "
-     "silk museums and long cafe terraces, with one chic hotel they return to every year and a "
-     "bouchon where they know the waiter by name. Venus gives both a love of beautiful things, "
-     "fixed Earth a dislike of change, so a canceled train can sour an afternoon for two. Their "
-     "ideal trip has one base, few transfers and a standing order at the best bakery in town."},
+     "Lunch in Lyon lasts until four, and neither bull minds. They come back every spring to the "
+     "same small hotel on the Saône and the same bouchon, one of the city's checked-tablecloth "
+     "bistros, whose owner brings the pink praline tart unasked. Mornings go to the silk weavers' "
+     "workshops of the Croix-Rousse or the covered market named for Paul Bocuse, where they buy "
+     "cheese as others buy postcards. Once the management changed the pillows, and the bulls have "
+     "not forgiven it."},
     {"Taurus and Gemini",
-     "Six neighborhoods before lunch is a normal morning for the twins and an ordeal for the "
-     "bull. In Mexico City the bull chooses lunch: a table in Coyoacán near Frida Kahlo's blue "
-     "house, and a mole that takes an hour. The twins spend the hour chatting up the next table "
-     "and leave invited to a gallery opening in Roma. Mercury finds talk wherever Venus sits "
-     "down."},
+     "Six neighborhoods before lunch: a normal morning for the twins, an ordeal for the bull. In "
+     "Mexico City the bull chooses the afternoon: a cafe in Coyoacán near Frida Kahlo's Blue "
+     "House, hot chocolate, and churros. The twins spend it chatting with the next table and leave "
+     "invited to an opening in Colonia Roma. The bull comes too and claims the gallery's one "
+     "armchair."},
     {"Taurus and Cancer",
-     "A canal barge through Burgundy, its galley stocked from village markets, could keep these "
-     "two content for a week. They rise late, buy cheese and bread wherever the boat has "
-     "reached, and wave to lock keepers whose flower boxes the crab photographs at every stop. "
-     "When plans go wrong both can sulk, one in moods and one in silence, but Earth and Water "
-     "settle quickly: a warm loaf and a glass on the roof at dusk usually end it."},
+     "A rice barge turned houseboat, drifting through the backwaters of Kerala in southern India, "
+     "could keep these two content for a week. The crew includes a cook, which is all the bull "
+     "needs to know. They glide past paddy fields and village churches, the crab waving to "
+     "children on the banks, and eat fish curry and lacy appam on deck. The crab frets when the "
+     "boat ties up at dusk on a strange canal; the bull sleeps through it. By the third night the "
+     "crab does too."},
     {"Taurus and Leo",
-     "The hotel is settled in minutes, because the lion and the bull share a weakness for "
-     "luxury. Everything else takes longer. In Milan the lion wants the busiest rooftop bar; the "
-     "bull wants the quietest spa and a risotto worth crossing town for. Two fixed signs give "
-     "way slowly, and they spend an afternoon debating whether the cathedral roof is worth the "
-     "stairs. They end the week in a box at La Scala, the lion sure the whole house is looking, "
-     "the bull too lost in the music to notice."},
+     "The hotel is settled in minutes, because the lion and the bull share a weakness for luxury. "
+     "Everything else takes longer. In Milan an afternoon in the Galleria goes to debating whether "
+     "a handbag counts as an investment. They agree on exactly one thing, the saffron risotto at a "
+     "trattoria by the Navigli canals, until the last night adds another: a box at La Scala, where "
+     "the lion spends the first act sure the whole house is watching and the second as lost in the "
+     "music as the bull."},
     {"Taurus and Virgo",
-     "Calm, sensible and quietly delightful: that is how the maiden and the bull travel. In "
-     "Vermont in early fall they find a farm stay that composts everything, a walk through the "
-     "sugar maples and a cheese maker at every crossroads. The maiden has researched all of it, "
-     "and the bull has tasted most of it. Two Earth signs rarely clash, and the week's only "
-     "argument is whether a fourth cheddar counts as research."},
+     "Calm, sensible, and quietly delightful: that is how the maiden and the bull travel. In the "
+     "Dutch countryside they find a farm stay that composts everything, a bike path on the dikes "
+     "to the windmills of Kinderdijk, and a cheesemaker down every lane. The maiden has researched "
+     "all of it, and the bull has tasted most of it. The week's only argument is whether a fourth "
+     "wedge of boerenkaas, Gouda from a single dairy, counts as research."},
     {"Taurus and Libra",
-     "For the bull and the scales, a trip has to look as good as it feels. On Hydra, where "
-     "luggage goes up from the port by donkey, they find a small gallery, a silversmith's "
-     "workshop and a terrace for long dinners. Every evening one more shop makes the scales "
-     "late, and every evening they find the bull at the same table by the water, immovable until "
-     "sunset. Both are ruled by Venus, so style is never in dispute, only the hour of departure."},
+     "For the bull and the scales, a trip has to look as good as it feels. On the Greek island of "
+     "Hydra, where no cars run and luggage rides up from the port by donkey, they find a gallery, "
+     "a silversmith, and a harbor table in the shade. Style is never in dispute between them; time "
+     "is. Every evening one more shop makes the scales late for dinner, and the bull waits, "
+     "unmoved. On the last night the bull goes to fetch the scales and returns an hour later, "
+     "wearing a ring."},
     {"Taurus and Scorpio",
-     "Few pairs are as fiercely loyal as the bull and the scorpion. In Chiapas they stay at a "
-     "jungle lodge near the ruins of Palenque, with a serious kitchen and dawn walks with a "
-     "naturalist to hear the howler monkeys. Opposite signs and both fixed, they rarely bend, "
-     "and a jealous silence over a charming waiter can last until the next morning's coffee."},
+     "In Chiapas, in southern Mexico, the bull and the scorpion stay at a jungle lodge near the "
+     "ruins of Palenque, with a fine kitchen and howler monkeys in the trees. Facing each other "
+     "across the zodiac, both fixed, they bend for no one. When one flirts with the charming "
+     "manager, the other stays silent until breakfast. Then the howlers start up, and neither can "
+     "keep a straight face."},
     {"Taurus and Sagittarius",
-     "Here the homebody meets the wanderer. The archer wants to walk Scotland's West Highland "
-     "Way with everything in one pack; the bull wants Edinburgh in August, a soft bed and a play "
-     "at the festival. Their quarrels are always about comfort, and each has called the other "
-     "lazy or reckless more than once. This time they part for a week: the Jupiter-ruled archer "
-     "sets off from Milngavie, happy with blisters, and the bull settles into a townhouse hotel. "
-     "At Fort William the bull steps off the train with dry socks and a table booked."},
+     "The archer wants to walk Scotland's West Highland Way, ninety-six miles, everything in one "
+     "pack; the bull would rather have Edinburgh in August, a soft bed, and a play at the "
+     "festival. Their quarrels are always about comfort, and each has called the other lazy or "
+     "reckless. This time they part for a week. The archer sets off from Milngavie, happy with "
+     "blisters, while the bull works through the Fringe program from a townhouse hotel. At Fort "
+     "William the bull steps off the train holding dry socks, and the archer sits down on the "
+     "platform to change."},
     {"Taurus and Capricorn",
-     "Not a cent is wasted and not a pleasure skipped when the goat and the bull pool their "
-     "money. In Vienna that means a guided morning at Schönbrunn, the Bruegels at the "
-     "Kunsthistorisches Museum, and a coffeehouse where one slice of cake buys a table for the "
-     "afternoon. Saturn's thrift meets Venus's taste without a quarrel, though neither Earth "
-     "sign would detour on a whim. The best find is a Heuriger, a winemaker's tavern at the "
-     "city's edge, and they return three nights running."},
+     "Not a cent is wasted and not a pleasure skipped when the goat and the bull pool their money. "
+     "In Vienna that means a guided morning at Schönbrunn, the Bruegels at the Kunsthistorisches "
+     "Museum, and a coffeehouse where one slice of cake buys a table for the afternoon. Saturn's "
+     "thrift meets Venus's taste without a quarrel. The best find is a Heuriger, a winemaker's "
+     "tavern at the city's edge, and after three nights running the goat works out that it costs "
+     "less than staying in."},
     {"Taurus and Aquarius",
-     "Velvet chairs, a fine restaurant and a gallery or two make the bull's perfect weekend. The "
-     "water bearer would trade all of it for a morning on an urban farm and an afternoon "
-     "cheering a rowing race. With two fixed signs involved, a disagreement can outlast the trip "
-     "itself. Copenhagen wins them both over. The Uranus-ruled water bearer drags the bull up "
-     "CopenHill, a ski slope on the roof of a waste-to-energy plant, and the bull returns the "
-     "favor with dinner at a restaurant that grows its own vegetables, then calls the carrots "
-     "the best thing in Denmark."},
+     "Velvet chairs, fine dining, and a gallery or two make the bull's perfect weekend. The water "
+     "bearer would trade all of it for a morning on an urban farm and an afternoon cheering a "
+     "rowing race. In Copenhagen the water bearer drags the bull up CopenHill, a ski slope on the "
+     "roof of a waste-to-energy plant. Up there the bull finds a bar, a view of the harbor, and a "
+     "water bearer eager to explain how trash becomes heat. Dinner is at a restaurant with its own "
+     "kitchen garden, chosen by the water bearer for its compost and approved by the bull, after "
+     "one bite, for its carrots."},
     {"Taurus and Pisces",
-     "A mountain hotel in the Dolomites, with a cable car to the high meadows by day and "
-     "dumplings at night, comes close to perfection for this pair. They walk until the fish "
-     "stops to stare at the Sassolungo for the tenth time, then eat at whichever hut the bull "
-     "has judged best for strudel. Neptune makes the fish vague about plans, so the Venus-ruled "
-     "bull now carries the cable car timetable. The fish calls it romantic."},
+     "In Alpbach, a village of flower-hung wooden chalets in the Austrian Tyrol, a family-run "
+     "hotel, a gondola to the high meadows, and dumplings at dinner suit this pair. They walk "
+     "until the fish stops to stare at the peaks for the tenth time, then eat at whichever "
+     "mountain hut the bull has judged best for strudel. The fish never knows when the last lift "
+     "runs, so the bull now carries the timetable. The fish calls this romantic."},
     {"Gemini and Gemini",
-     "Seoul in three days is about right for this pair, who try their ten words of Korean on "
-     "everyone. They chase the galleries and roasters of Seongsu-dong, once a district of shoe "
-     "workshops, and every rooftop that faces Namsan Tower. So much talk leaves no time for "
-     "booking: on the second night neither has a room. They end up in a hanok guesthouse in "
-     "Bukchon, which both later claim was the plan."},
+     "Three days in Seoul suit the twins, who try their ten words of Korean on everyone. They "
+     "chase the cafes of Seongsu-dong, where shoemakers still work beside coffee roasters, and "
+     "ride up Namsan after dark. All that talk leaves no time to book, and on night two neither "
+     "has a room. They land in a Bukchon hanok, a traditional wooden house turned guesthouse, and "
+     "both later claim it was the plan."},
     {"Gemini and Cancer",
-     "The twins flit and the crab nests. In Maine the twins want a new town every day, and the "
-     "crab would gladly spend three in one harbor, with a rocking chair on the inn porch and a "
-     "shipbuilding museum down the street. They bicker from Portland to Camden. Then a skipper "
-     "takes them among the islands of Penobscot Bay for three days, and the small boat answers "
-     "both: a new harbor every evening for Mercury's restless pair, a snug cabin and the Moon's "
-     "tides for the crab. Back in Camden, it is the twins who ask to book next summer."},
+     "The twins flit and the crab nests. In the Stockholm archipelago, some thirty thousand "
+     "islands trailing out into the Baltic, that could mean a fight every morning. Instead the "
+     "crab rents a red cottage on Grinda and stays put, and the twins ride the ferries to a "
+     "different island each day: Finnhamn, Svartsö, a rock with one cafe. Every evening they come "
+     "back on the last boat with gossip and smoked fish, and the crab has the sauna warm. On the "
+     "last day the crab goes along, and the twins stay behind to light the stove."},
     {"Gemini and Leo",
-     "The lion and the twins want to be where the action is, and in Buenos Aires it starts at "
-     "midnight. By then they have talked their way through a flower shop into the bar behind it, "
-     "and the lion, dressed for tango, is twice taken for a celebrity. At the milonga a retired "
-     "dentist teaches the twins three steps, but the lion, who knows none, is asked first."},
+     "The lion and the twins go where the action is, and in Buenos Aires it starts at midnight. By "
+     "then they have found the bar hidden behind a flower shop, and the lion, dressed for tango, "
+     "is twice taken for a celebrity. At the milonga, a neighborhood dance hall, a retired dentist "
+     "teaches the twins three steps, but the lion, who knows none, is asked first."},
     {"Gemini and Virgo",
-     "By the time they land in Lisbon, the maiden has the tram routes memorized and the twins "
-     "have lost the printout. Each finds the other's way of traveling maddening: the twins "
-     "fidget while an estuary guide names every shorebird, and the maiden wilts in the third new "
-     "bar in Bairro Alto. Mercury rules them both, so at least the quarrels are articulate. The "
-     "baroque library at Coimbra ends the argument, since neither wants to leave."},
+     "By the time they land in Lisbon, the maiden has the tram routes memorized and the twins have "
+     "lost the printout. The twins fidget while an estuary guide names every shorebird, and the "
+     "maiden wilts in the third bar in Bairro Alto. Mercury rules them both, so at least the "
+     "quarrels are articulate. The baroque library at Coimbra silences them, and the twins, told "
+     "that bats living in it eat the insects that eat the books, want to stay the night."},
     {"Gemini and Libra",
-     "By day two in Nice, the twins and the scales know the florist, a fisherman and half the "
-     "beach. They shop the Cours Saleya market, swim off the pebbles and ride the bus along the "
-     "coast to Menton's old town, talking the whole way. At Menton's lemon stalls neither Air "
-     "sign can settle on one jar of marmalade, so they carry five home."},
+     "By day two in Hoi An, the twins and the scales know a tailor, a lantern maker, and half the "
+     "riverfront. They cycle past rice paddies to An Bang Beach and return as the old town's silk "
+     "lanterns are lit. The scales order a linen suit, fitted over three visits the twins spend "
+     "chatting with the tailor's family, and wear it home."},
     {"Gemini and Scorpio",
-     "In Cappadocia an official guide leads the twins and the scorpion down into Derinkuyu, an "
-     "underground city cut level below level into soft rock. The twins, for once, run out of "
-     "questions. Friction comes in the pottery workshops of Avanos, where the twins chat up "
-     "every potter and the Pluto-ruled scorpion reads it as shallow interest. A testi kebab, "
-     "baked in a sealed clay pot and cracked open at the table, ends it."},
+     "In Cappadocia, in central Turkey, a guide leads the twins and the scorpion down into "
+     "Derinkuyu, an underground city cut deep into soft rock. The scorpion could stay all day; the "
+     "twins run out of questions. In the pottery workshops of Avanos the twins chat up every "
+     "craftsman, which the scorpion takes for shallow interest, until one potter, charmed, shows "
+     "them both the cave where his grandfather's wheel still turns."},
     {"Gemini and Sagittarius",
-     "Every morning the plan changes. The archer has talked them into the Camino from "
-     "Saint-Jean-Pied-de-Port, and the twins make ideal pilgrims: they talk to everyone, so a "
-     "fifteen-mile day takes ten hours. Both signs are mutable, and Jupiter's optimism feeds "
-     "Mercury's curiosity until the plans swell by the hour. They lose a charger and a night's "
-     "reservation, but reach Santiago with forty new friends and no patience for the word "
-     "“itinerary.”"},
+     "The archer has talked them into the Camino de Santiago, the last seventy miles from Sarria, "
+     "and the twins make ideal pilgrims: they talk to everyone, so a fifteen-mile day takes ten "
+     "hours. Jupiter's optimism feeds Mercury's curiosity, and every village adds a detour: a "
+     "chapel, an octopus lunch in Melide. They lose a night's reservation, but reach the cathedral "
+     "square with forty new friends and no patience for the word “itinerary.”"},
     {"Gemini and Capricorn",
-     "In Istanbul the goat has Topkapı Palace at opening and an Ottoman historian for a guide; "
-     "the twins would rather chase a stranger's tip to a tavern across the Bosporus in "
-     "Kadıköy. To the goat this is flighty; to the twins the plan feels like school. Saturn "
-     "and Mercury make an odd team, but the goat loves a lecture and the twins love an audience. "
-     "Soon the twins lead the tours."},
+     "In Istanbul the goat has booked an Ottoman historian for Topkapı Palace; the twins would "
+     "rather chase a stranger's tip to a tavern in Kadıköy, across the Bosporus. The goat calls "
+     "this flighty; the twins call the plan school. Yet the goat loves a lecture and the twins an "
+     "audience, and by day three the twins retell the historian's stories, improved, to strangers "
+     "on the ferry."},
     {"Gemini and Aquarius",
-     "For the twins and the water bearer, a trip begins as a talk past midnight and a shared "
-     "document with forty tabs. This summer it is Biel, in Switzerland, for its chess festival, "
-     "with a morning helping volunteers clear invasive plants along the lake. These two Air "
-     "signs rarely argue. When tired, though, both go cool and distant, and an afternoon can "
-     "pass with each buried in a phone. A blitz game in the tournament hall that evening ends "
-     "it, loudly."},
+     "For the twins and the water bearer, a trip begins as a late-night talk and a shared file "
+     "with forty tabs. This summer it is Biel, in Switzerland, for its July chess festival, with a "
+     "morning helping volunteers pull invasive plants by the lake. They rarely argue, except over "
+     "the board: the water bearer favors absurd openings, and the twins cannot resist commenting. "
+     "When the water bearer enters the blitz event, the twins whisper advice once too often and "
+     "are shown the door."},
     {"Gemini and Pisces",
-     "In Georgia the plans of the twins and the fish bend daily. An hour in Tbilisi's sulfur "
-     "baths turns into dinner with a family they met at the door, and the minibus to the "
-     "mountains leaves a day late. At Stepantsminda the walk up to Gergeti Trinity Church, under "
-     "Mount Kazbek, takes twice as long, because the fish keeps stopping for the clouds. Two "
-     "mutable signs drift happily, though the fish can feel unheard. That night the twins let "
-     "the fish tell the story."},
+     "In the country of Georgia, the twins and the fish let every plan bend. An hour in Tbilisi's "
+     "sulfur baths turns into dinner with a family they met at the door, and the minibus north "
+     "leaves a day late. At Stepantsminda the walk to Gergeti Trinity Church takes twice as long; "
+     "the fish stops at every turn for Mount Kazbek's clouds. Near the top the twins notice they "
+     "alone have been talking. At supper the fish describes the climb, and the twins, for once, "
+     "listen."},
     {"Cancer and Cancer",
-     "A parish register in County Mayo, a surname on the church wall and a pub that says a "
-     "great-grandfather still owes it money: a perfect day for two crabs. The Moon makes them "
-     "sentimental in unison, so they cry at the same monuments and sulk on the same gray "
-     "afternoons. A boat trip across Clew Bay, with a thermos of tea between them, lifts any "
-     "mood. They come home with photocopied records and three new cousins."},
+     "A parish register in County Mayo, a surname on the church wall, and a pub that says a "
+     "great-grandfather still owes it money: a perfect Irish day for two crabs. They cry at the "
+     "same gravestones and laugh at the same stories. A ferry across Clew Bay to Clare Island, "
+     "where the pirate queen Grace O'Malley is said to lie buried, fills the second day. Before "
+     "leaving, they settle the old debt with a round for the house."},
     {"Cancer and Leo",
-     "Cruising the Dalmatian coast, the lion lands a seat at the captain's table and entertains "
-     "eight strangers, while the crab slips out on deck to watch Korčula's lights come up. The "
-     "lion always comes looking, with two glasses of wine, and the crab always keeps a seat at "
-     "the rail. Sun and Moon keep different hours but share that one, and the lion, who never "
-     "reads a map, learns every island's name from the crab."},
+     "On a small ship along Croatia's coast, the lion entertains eight strangers at the captain's "
+     "table, while the crab slips out on deck to watch Korčula's lights come up. The lion always "
+     "comes looking, with two glasses of wine, and the crab saves a place at the rail. The Sun and "
+     "the Moon keep different hours but share that one, and the lion, who never reads a map, "
+     "learns every island's name from the crab."},
     {"Cancer and Virgo",
-     "Slow boats and careful notes set the rhythm here. A barge on the Canal du Midi, at four "
-     "miles an hour, leaves time to chat at each lock, walk the ramparts of Carcassonne and list "
-     "every heron. The maiden's critiques can sting, and the crab's moods baffle someone so "
-     "tidy, though this Earth and Water pair shares a love of routine. At Castelnaudary a lock "
-     "keeper ends a quarrel with a bag of apricots."},
+     "On Ontario's Rideau Canal a rented cruiser moves at a walking pace, leaving time to chat at "
+     "each lock and list every heron. The maiden's critiques can sting, and the crab's moods "
+     "baffle someone so tidy, yet both love a routine, and the water supplies one. At Jones Falls, "
+     "where the gates still open by hand, the lockmaster lets them help crank, and by the top of "
+     "the flight the crab has been invited home for supper."},
     {"Cancer and Libra",
-     "Nantucket is small, yet these two find plenty to disagree about. The scales head for the "
-     "shops on cobbled Main Street while the crab books a harbor sail at two. The scales make it "
-     "aboard with three shopping bags, and the afternoon on the water is their best. Next "
-     "morning is the crab's, at the Whaling Museum, where the scales linger under a sperm whale "
-     "skeleton."},
+     "Lunenburg, in Nova Scotia, is small, yet these two find plenty to disagree about. The scales "
+     "want its galleries and shops; the crab has booked a harbor sail at two. The scales board "
+     "with three shopping bags and a minute to spare. From the water the houses line up red, "
+     "yellow, and ocher along the slope, and the scales, delighted, declare the town perfectly "
+     "arranged."},
     {"Cancer and Scorpio",
-     "Seventy miles west of Key West, Fort Jefferson sits on its island like a brick ship. These "
-     "two snorkel the coral along its old moat wall, then walk the galleries where soldiers once "
-     "waited out summers. Few words pass between two Water signs who understand each other this "
-     "well. The trouble is feeling: one jealous remark can cloud a whole day, and neither the "
-     "fixed scorpion nor the clinging crab lets go quickly. On the ferry back, the scorpion "
-     "holds the crab's hand and pretends not to."},
+     "The scorpion booked the Hypogeum of Ħal Saflieni weeks ahead: a burial complex cut into "
+     "Malta's rock some five thousand years ago, open to a few groups a day. In its chambers, "
+     "where a low voice hums through the stone, the crab and the scorpion need no words. Above "
+     "ground they agree on nearly everything, crowds included. Before they fly home, a water taxi "
+     "carries them across the Grand Harbour from Valletta to Birgu, and halfway over the scorpion "
+     "takes the crab's hand and pretends not to have."},
     {"Cancer and Sagittarius",
-     "Jupiter sends the archer roaming while the Moon keeps calling the crab home. On the state "
-     "ferry up Alaska's Inside Passage, the crab claims a deck chair in the heated solarium; the "
-     "archer walks laps between ports. In Skagway the archer hikes the marked trail to Lower "
-     "Dewey Lake, the crab lingers over the gold rush exhibits, and the archer's loud remark "
-     "about dusty photos stings. An apology at the rail, as a humpback surfaces off the bow, "
-     "mends it."},
+     "On the state ferry up Alaska's Inside Passage, the crab claims a chair in the heated "
+     "solarium for the whole trip, and the archer knows the crew by Juneau. In Skagway the archer "
+     "hikes up to Lower Dewey Lake while the crab lingers over the gold rush exhibits, and the "
+     "archer's loud remark about dusty photographs stings. The apology comes on the way south, out "
+     "on deck, just as a humpback surfaces off the bow. The crab forgives before the whale has "
+     "dived."},
     {"Cancer and Capricorn",
      "Boston fits the crab and the goat almost too well: the Freedom Trail with a historian, a "
      "harbor cruise to the island forts, dinner where Boston cream pie was invented. Trouble "
