@@ -168,7 +168,7 @@ const std::array<PairRow, 78> PairTable = {{
      "back on the last boat with gossip and smoked fish, and the crab has the sauna warm. On the "
      "last day the crab goes along, and the twins stay behind to light the stove."},
     {"Gemini and Leo",
-     "The lion and the twins go where the action is, and in Buenos Aires it starts at midnight. By "
+     "The lion and the twins love a crowd, and in Buenos Aires nobody goes out before midnight. By "
      "then they have found the bar hidden behind a flower shop, and the lion, dressed for tango, "
      "is twice taken for a celebrity. At the milonga, a neighborhood dance hall, a retired dentist "
      "teaches the twins three steps, but the lion, who knows none, is asked first."},
