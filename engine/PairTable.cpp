@@ -254,10 +254,10 @@ const std::array<PairRow, 78> PairTable = {{
      "mends it."},
     {"Cancer and Capricorn",
      "Boston fits the crab and the goat almost too well: the Freedom Trail with a historian, a "
-     "ferry to Fort Warren, and dinner at the hotel where Boston cream pie was invented. Trouble "
-     "starts over who holds the map, and by day two the goat's timetable has met the crab's moods. "
-     "Peace comes aboard the USS Constitution, where a sailor in a War of 1812–era uniform "
-     "explains the rigging and neither of them is in charge."},
+     "ferry to Fort Warren in the harbor, and dinner at the hotel where Boston cream pie was "
+     "invented. Trouble starts over who holds the map, and by day two the goat's timetable has run "
+     "into the crab's moods. Peace comes aboard the USS Constitution, where a sailor in a War of "
+     "1812–era uniform explains the rigging and neither of them is in charge."},
     {"Cancer and Aquarius",
      "The crab wants to stand in the Garden of the Missing at the American Cemetery in Normandy, "
      "where a great-uncle's name is carved; the water bearer wants to get there by bicycle. So "
@@ -291,12 +291,12 @@ const std::array<PairRow, 78> PairTable = {{
      "questions: who pays, and whose linen shirt draws more looks on the Croisette. The scales win "
      "the second. The lion wins the first by paying."},
     {"Leo and Scorpio",
-     "Neither the lion nor the scorpion gives up a plan easily, and both bring one to Bali. The "
-     "lion wants the resort everyone is posting about; the scorpion wants the rainforest of West "
-     "Bali National Park with a ranger, and an eco-lodge down a dirt road. A week of sparring "
-     "follows, the Sun's glare against Pluto's stare. It ends at four in the morning on a guided "
-     "climb of Mount Batur, which the lion agreed to only for the photos. At the crater rim, as "
-     "the sun comes up, the lion forgets to take any."},
+     "The lion and the scorpion rarely give up a plan, and both bring one to Bali. The lion wants "
+     "the resort everyone is posting about; the scorpion wants the rainforest of West Bali "
+     "National Park with a ranger, and an eco-lodge down a dirt road. A week of sparring follows, "
+     "the Sun's glare against Pluto's stare. It ends at four in the morning on a guided climb of "
+     "Mount Batur, which the lion agreed to only for the photos. At the crater rim, as the sun "
+     "comes up, the lion forgets to take any."},
     {"Leo and Sagittarius",
      "The lion and the archer say yes before anyone has finished the question, which is how they "
      "end up in a suite at Lake Louise, in the Canadian Rockies, with bear spray on the archer's "
@@ -342,8 +342,8 @@ const std::array<PairRow, 78> PairTable = {{
      "Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog no "
      "bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, they "
      "spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
-     "crash through the trees. The notebook comes home full of the maiden's sketches and one "
-     "spider she would describe only in words."},
+     "crash through the trees. The notebook comes home full of the maiden's sketches, minus one "
+     "spider, described only in words."},
     {"Virgo and Sagittarius",
      "The archer would set off with a backpack and no plan beyond the first night, a thought that "
      "keeps the maiden awake. Both are mutable, though, and bend more than they admit, so they "
@@ -363,7 +363,7 @@ const std::array<PairRow, 78> PairTable = {{
      "seedlings into a bare hillside, the maiden tallying every tray, the water bearer picturing "
      "the forest in thirty years. On their day off the water bearer skis at Cardrona, and the "
      "maiden rides a chairlift for the view. The water bearer will not drop an idea, and the "
-     "maiden cannot stop improving one: by Friday her tally sheet has become a planting guide for "
+     "maiden cannot stop improving one: by Friday the tally sheet has become a planting guide for "
      "newcomers."},
     {"Virgo and Pisces",
      "The maiden and the fish see the same valley differently. In Slovenia's Soča Valley the "
@@ -398,8 +398,8 @@ const std::array<PairRow, 78> PairTable = {{
      "goat books four hours in the Uffizi with an art historian and a palazzo hotel with frescoed "
      "ceilings, leaving the scales to ask where the shops of Via Tornabuoni fit in. Both like to "
      "lead, and by the third breakfast the goat has called the shopping frivolous and heard the "
-     "tour called stiff. The truce comes in a tailor's shop, where the goat, who came only to "
-     "wait, orders a coat made to measure."},
+     "tour called stiff. The truce comes at a tailor's, where the goat, who came only to wait, "
+     "orders a coat made to measure."},
     {"Libra and Aquarius",
      "From the airport to their hotel in Ipanema, the scales and the water bearer never stop "
      "talking. The water bearer signs them up for a footvolley class on the sand, volleyball "
@@ -457,7 +457,7 @@ const std::array<PairRow, 78> PairTable = {{
      "Patagonia sounds to the archers like an invitation, and they accept before checking the "
      "calendar. They end up in El Chaltén, Argentina's trekking capital, where trails leave from "
      "the end of the main street and no one asks for a plan. The budget is gone by week two, much "
-     "of it on dinners for strangers, and neither minds. The real hazard is falling in with "
+     "of it on dinners for strangers, and neither minds. The only hazard is falling in with "
      "different groups and setting off on different hikes; a nightly meeting at the bakery keeps "
      "them together. They reach Laguna de los Tres under Fitz Roy with a tent pole splinted in "
      "duct tape and a dispute over who spotted the condor first."},
@@ -474,8 +474,8 @@ const std::array<PairRow, 78> PairTable = {{
      "for an itinerary. In the west of Ireland they walk the Burren Way between farmhouse "
      "bed-and-breakfasts, the water bearer quizzing farmers whose winter grazing on the limestone "
      "keeps the wildflowers thriving. One Sunday they stumble on a hurling match in a village "
-     "field, and the water bearer is converted within ten minutes. By the time they fly home, the "
-     "water bearer owns a hurley, the ash stick of the game, and has looked up the nearest club."},
+     "field, and the water bearer is converted within ten minutes. Before they leave, the water "
+     "bearer owns a hurley, the ash stick of the game, and has looked up the nearest club."},
     {"Sagittarius and Pisces",
      "Jupiter rules the archer and co-rules the fish, and both share a generous, wandering spirit. "
      "In April it takes them up to Nepal's Annapurna Sanctuary with the guide trekkers there must "
@@ -497,7 +497,7 @@ const std::array<PairRow, 78> PairTable = {{
      "The goat books a room high above Marina Bay; the water bearer spends an afternoon in the "
      "cool domes of Gardens by the Bay, learning how the Supertrees gather rainwater and how "
      "garden waste helps chill the air. At a hawker center's food stalls, the goat approves of the "
-     "signs telling diners to return their trays. Their one real fight is over a pack of chewing "
+     "signs telling diners to return their trays. Their only quarrel is over a pack of chewing "
      "gum, left at home at the goat's insistence."},
     {"Capricorn and Pisces",
      "In the Norwegian fjords, the goat's bookings and the fish's moods fit better than either "
@@ -509,10 +509,10 @@ const std::array<PairRow, 78> PairTable = {{
      "Few people cross an ocean for Mid-Wales in August, which is why the water bearers did. Two "
      "days at a green technology center near Machynlleth, built in an old slate quarry, have them "
      "arguing about the future. Then comes Llanwrtyd Wells and its bog snorkeling championship, "
-     "where entrants in flippers swim two lengths of a trench cut through peat. Neither will yield "
-     "a point, so dinner goes to debating how to time the heats fairly. Uranus supplies the wild "
-     "ideas and Saturn the stamina, and they leave with two respectable times and peat in places "
-     "best left undiscussed."},
+     "where entrants in flippers swim two lengths of a trench cut through peat. Neither will "
+     "concede a point, so dinner goes to debating how to time the heats fairly. Uranus supplies "
+     "the wild ideas and Saturn the stamina, and they leave with two respectable times and peat in "
+     "places best left undiscussed."},
     {"Aquarius and Pisces",
      "A week with a coral restoration project in Fiji's Mamanuca Islands is the water bearer's "
      "idea, and the fish agrees before hearing details. Each morning they dive to tie fragments of "
