@@ -281,9 +281,9 @@ const std::array<PairRow, 78> PairTable = {{
     {"Leo and Virgo",
      "The lion has booked the luxury train to Machu Picchu, brunch included; the maiden has read "
      "four books on Inca stonework and hired the guide who wrote one. Between courses the lion "
-     "teases the maiden about all that homework, yet it is what makes the grand plans work: entry "
-     "tickets for the right hour, the right circuit, and the right light. By the time they reach "
-     "the Temple of the Sun, the lion is the one asking for footnotes."},
+     "teases the maiden about all that reading, yet the reading is what makes the grand plans "
+     "work: entry tickets for the right hour, the right circuit, and the right light. By the time "
+     "they reach the Temple of the Sun, the lion is the one asking for footnotes."},
     {"Leo and Libra",
      "On the promenade in Cannes, in matching sunglasses, the lion and the scales could pass for "
      "film festival guests. A beach club in the morning, boutiques after lunch, and a dinner table "
@@ -338,10 +338,10 @@ const std::array<PairRow, 78> PairTable = {{
      "They seldom quarrel, though the plan never allows a second swim. At Cala Macarella the "
      "scales float so long that the maiden, sighing, rewrites the afternoon."},
     {"Virgo and Scorpio",
-     "Borneo keeps its best secrets in the dark, so the scorpion books a guided walk after dark in "
-     "Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog no "
-     "bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, they "
-     "spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
+     "Borneo keeps its best secrets for nightfall, so the scorpion books a guided walk after dark "
+     "in Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog "
+     "no bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, "
+     "they spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
      "crash through the trees. The notebook comes home full of the maiden's sketches, minus one "
      "spider, described only in words."},
     {"Virgo and Sagittarius",
@@ -417,7 +417,7 @@ const std::array<PairRow, 78> PairTable = {{
      "after three visits and much polite debate."},
     {"Scorpio and Scorpio",
      "Secrets draw the scorpions the way beaches draw other travelers, and Mexico's Yucatán keeps "
-     "many underground. Divers both, they book a guided cavern dive in a cenote, a flooded "
+     "many underground. Experienced divers, they book a guided cavern dive in a cenote, a flooded "
      "sinkhole, where light falls in long blue shafts, then spend a day at a Maya site half hidden "
      "by jungle. They read each other's silences easily. Neither yields, though, and a quarrel "
      "over who left the dive logbook behind outlasts the drive back to Tulum, until the logbook "
