@@ -420,8 +420,8 @@ const std::array<PairRow, 78> PairTable = {{
      "many underground. Experienced divers, they book a guided cavern dive in a cenote, a flooded "
      "sinkhole, where light falls in long blue shafts, then spend a day at a Maya site half hidden "
      "by jungle. They read each other's silences easily. Neither yields, though, and a quarrel "
-     "over who left the dive logbook behind outlasts the drive back to Tulum, until the logbook "
-     "turns up in the glove box."},
+     "over who left the logbook behind outlasts the drive back to Tulum, until the logbook turns "
+     "up in the glove box."},
     {"Scorpio and Sagittarius",
      "Laos, north to south, a month and two backpacks: the archer and the scorpion agree on it in "
      "one evening. They take the slow boat down the Mekong to Luang Prabang, climb Mount Phousi at "
