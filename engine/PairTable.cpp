@@ -431,12 +431,12 @@ const std::array<PairRow, 78> PairTable = {{
      "south the scorpion tells the stories too, improved."},
     {"Scorpio and Capricorn",
      "Crowds hold no charm for either, so the scorpion and the goat plan Egypt with rare ease: the "
-     "Pyramids of Giza for one day with an Egyptologist, because the goat insists, then south into "
-     "quiet. They spend a week on the Nile aboard a dahabiya, a traditional sailing houseboat with "
-     "eight cabins, and hire a guide in the Valley of the Kings who knows which painted tombs are "
-     "open that season. Saturn and Pluto both like control, and in Luxor two strong wills clash "
-     "over the pace. Yet on the terrace of a grand old hotel in Aswan, as the feluccas tack home, "
-     "the goat has left the schedule upstairs."},
+     "Pyramids of Giza with an Egyptologist, because the goat insists, then south into quiet. They "
+     "spend a week on the Nile aboard a dahabiya, a sailing houseboat with eight cabins, and hire "
+     "a guide in the Valley of the Kings who knows which painted tombs are open that season. "
+     "Saturn and Pluto both like control, and in Luxor two strong wills clash over the pace. Yet "
+     "on the terrace of a grand old hotel in Aswan, as the small sailboats called feluccas tack "
+     "home, the goat has left the schedule upstairs."},
     {"Scorpio and Aquarius",
      "Once the scorpion or the water bearer decides something, it stays decided, and in Iceland "
      "they want different things. The water bearer has entered the Reykjavík half marathon; the "
