@@ -255,284 +255,279 @@ const std::array<PairRow, 78> PairTable = {{
      "dived."},
     {"Cancer and Capricorn",
      "Boston fits the crab and the goat almost too well: the Freedom Trail with a historian, a "
-     "harbor cruise to the island forts, dinner where Boston cream pie was invented. Trouble "
-     "starts over who holds the map, and Saturn's timetable meets the Moon's moods by day two. "
-     "Peace comes aboard the USS Constitution, where a sailor in a War of 1812–era uniform "
-     "explains the rigging and neither of them is in charge."},
+     "ferry to Fort Warren in the harbor, and dinner at the hotel where Boston cream pie was "
+     "invented. Trouble starts over who holds the map, and by day two the goat's timetable has run "
+     "into the crab's moods. Peace comes aboard the USS Constitution, where a sailor in a War of "
+     "1812–era uniform explains the rigging and neither of them is in charge."},
     {"Cancer and Aquarius",
-     "The crab wants to sail the coast of home and stand at the memorial where a grandfather's "
-     "name is carved; the water bearer wants to ski the Vasaloppet in Sweden, fifty-six miles of "
-     "forest trail from Sälen to Mora. Water and Air rarely share a map, and when the crab "
-     "needs closeness the water bearer is often lost in an idea. This year they travel "
-     "separately and trade postcards. The crab's, from a harbor on the Chesapeake, wins: it has "
-     "a crab on it and an invitation for next year."},
+     "The crab wants to stand in the Garden of the Missing at the American Cemetery in Normandy, "
+     "where a great-uncle's name is carved; the water bearer wants to get there by bicycle. So "
+     "they ride the D-Day coast from Utah Beach, the water bearer explaining how the Channel's "
+     "tides could one day light a city, the crab quieter with every mile. At the gate the talk "
+     "stops. The water bearer finds the name first and stands back, saying nothing, until the crab "
+     "is ready."},
     {"Cancer and Pisces",
      "Moods pass between the crab and the fish without a word, which makes a week on a small "
-     "sailboat easy. With a skipper at the helm in the Ionian Islands, they snorkel clear coves "
-     "off Ithaca and climb to a hill village for honey. Two Water signs, they want the same "
-     "things, including someone else to choose the anchorage. The skipper obliges with a bay "
-     "that has one taverna and one free table."},
+     "sailboat easy. With a skipper at the helm in Greece's Ionian Islands, they snorkel clear "
+     "coves off Ithaca and climb to a hill village for honey. Alike in most things, they even "
+     "agree that someone else should choose the anchorage. The skipper obliges with a bay that has "
+     "one taverna and one free table."},
     {"Leo and Leo",
-     "Only one of them can have the window seat, and the flight to London has barely left the "
+     "Only one of them can have the window seat, and the flight to Melbourne has barely left the "
      "gate before that is settled, for now. The city answers every lion wish: a suite above the "
-     "Thames, a West End opening night, and a train out to Royal Ascot in hats chosen over a "
-     "month. Ruled by the Sun and fixed in their pride, two lions can turn a hat into a rivalry, "
-     "and each privately believes the other's is bigger. Luckily, each enjoys the other's "
-     "glamour. When a stranger at the rail admires one hat, its owner points proudly at the "
-     "other."},
+     "Yarra River and a race-day train out to Flemington on the first Tuesday in November for the "
+     "Melbourne Cup, in hats that took a month to choose. Two lions can turn a hat into a rivalry, "
+     "and each privately believes the other's is bigger. When a judge of Fashions on the Field "
+     "stops to admire one hat, its owner points proudly at the other."},
     {"Leo and Virgo",
      "The lion has booked the luxury train to Machu Picchu, brunch included; the maiden has read "
-     "four books on Inca stonework and hired the guide who wrote one. The maiden's careful "
-     "budget stings the lion, yet that same research is what makes the grand plans work: tickets "
-     "for the right hour, the right circuit, the right light. Fire and Earth keep different "
-     "tempos, but at the Temple of the Sun the lion is the one asking for footnotes."},
+     "four books on Inca stonework and hired the guide who wrote one. Between courses the lion "
+     "teases the maiden about all that reading, yet the reading is what makes the grand plans "
+     "work: entry tickets for the right hour, the right circuit, and the right light. By the time "
+     "they reach the Temple of the Sun, the lion is the one asking for footnotes."},
     {"Leo and Libra",
      "On the promenade in Cannes, in matching sunglasses, the lion and the scales could pass for "
-     "film festival guests. A beach club in the morning, the Rue d'Antibes after lunch, a dinner "
-     "table in full view: no planning required. Fire and Air flatter each other and save their "
-     "rivalry for two questions: who pays, and whose new linen shirt draws more looks on the "
-     "Croisette. Venus wins the second. The lion wins the first by paying."},
+     "film festival guests. A beach club in the morning, boutiques after lunch, and a dinner table "
+     "in full view need no planning. They flatter each other and save their rivalry for two "
+     "questions: who pays, and whose linen shirt draws more looks on the Croisette. The scales win "
+     "the second. The lion wins the first by paying."},
     {"Leo and Scorpio",
-     "Neither the lion nor the scorpion has ever dropped a plan halfway, and both bring one to "
-     "Bali. The lion wants the resort everyone is posting about; the scorpion wants the "
-     "rainforest of West Bali National Park with a ranger, and an eco-lodge down a dirt road. A "
-     "week of sparring follows, Pluto's stare against the Sun's glare. It ends at four in the "
-     "morning on a guided climb of Mount Batur, which the lion agreed to only for the photos. At "
-     "the crater rim, as the sun comes up, the lion forgets to take any."},
+     "The lion and the scorpion rarely give up a plan, and both bring one to Bali. The lion wants "
+     "the resort everyone is posting about; the scorpion wants the rainforest of West Bali "
+     "National Park with a ranger, and an eco-lodge down a dirt road. A week of sparring follows, "
+     "the Sun's glare against Pluto's stare. It ends at four in the morning on a guided climb of "
+     "Mount Batur, which the lion agreed to only for the photos. At the crater rim, as the sun "
+     "comes up, the lion forgets to take any."},
     {"Leo and Sagittarius",
      "The lion and the archer say yes before anyone has finished the question, which is how they "
-     "end up in a lakeside suite at Lake Louise, bear spray on the archer's belt. The pace up to "
-     "the Plain of Six Glaciers is brisk, and the lion keeps up, silk scarf knotted, on the "
-     "promise of a teahouse near the top. Jupiter makes the archer blunt, and the lion does not "
-     "enjoy hearing that three bags are two too many. But these two Fire signs laugh loudly and "
-     "match each other's stride all the way up, where the lion, windblown and magnificent, buys "
-     "tea and cake for every hiker on the porch."},
+     "end up in a suite at Lake Louise, in the Canadian Rockies, with bear spray on the archer's "
+     "belt. The trail to the Plain of Six Glaciers is brisk, and the lion keeps up, silk scarf "
+     "knotted, on the promise of a teahouse near the end. The archer remarks that silk is no match "
+     "for a glacier wind, and the lion pretends not to hear. Still, they laugh loudly and match "
+     "strides all the way up, where the lion, windblown and magnificent, buys tea and cake for "
+     "every hiker on the porch."},
     {"Leo and Capricorn",
      "The lion and the goat agree on more than people expect, starting with hotels, and Budapest "
-     "obliges: a room in the Gresham Palace, a guided tour of the Parliament, dinner above the "
-     "Danube. Only money chills the mood. The Saturn-ruled goat reads every check line by line, "
-     "which the lion finds unbearably small. Yet the opera box for their final evening was the "
-     "goat's idea, paid in advance so the lion would never see the price."},
+     "obliges: a room in the Gresham Palace, a guided tour of the Parliament, and dinner above the "
+     "Danube. Only money chills the mood. The goat reads every check line by line, which the lion "
+     "finds unbearably petty. Yet the opera box for their final evening was the goat's idea, paid "
+     "for in advance so that the lion would never see the price."},
     {"Leo and Aquarius",
-     "The lion's velvet ropes mean little to the water bearer, who came to Kona to hand out "
-     "water at mile eighteen of the Ironman. Opposite signs, both fixed, they are drawn to and "
-     "puzzled by each other. This trip works by accident: the lion turns up at the finish line "
-     "near midnight in a sequined jacket, cheering louder than anyone, and hugs a stranger "
-     "finishing his first world championship. Walking back from the aid station, the water "
-     "bearer hears the roar and knows exactly whose it is."},
+     "The lion's velvet ropes mean little to the water bearer, who came to Kona to hand out water "
+     "at mile eighteen of the Ironman marathon. Opposites on the zodiac wheel, they puzzle each "
+     "other, and this trip works by accident: near midnight the lion turns up at the finish on "
+     "Ali'i Drive in a sequined jacket, cheering louder than anyone for the last runners in. "
+     "Walking back from the aid station, the water bearer hears the roar and knows exactly whose "
+     "it is."},
     {"Leo and Pisces",
-     "On the Amalfi Coast the fish's perfect day starts with a dawn kayak under the cliffs and "
-     "the Path of the Gods above Positano; the lion's runs from noon on the town's most "
-     "photographed terrace to music past midnight. Water can dampen Fire, and the lion's need "
-     "for an audience wears out the Neptune-ruled fish. Still, the fish adores the lion's "
-     "warmth, and the lion, who loves being adored, wants the fish in every photo from that "
-     "terrace."},
+     "On Hvar, off Croatia's Dalmatian coast, the fish's perfect day starts with a boat to the "
+     "Blue Cave on Biševo, where the water glows electric blue; the lion's runs from noon on the "
+     "harbor's most photographed terrace to music past midnight. By midweek the lion's need for an "
+     "audience has worn the fish out. Still, the fish adores the lion's warmth, and the lion, who "
+     "loves being adored, wants the fish in every photo from that terrace."},
     {"Virgo and Virgo",
      "Color-coded packing lists and a platform reached twenty minutes early are bliss, not fuss, "
      "for two maidens, and Switzerland rewards them: the trains leave at the same minutes every "
-     "hour. In Bern they visit Einstein's old apartment, now a small museum; at the Aletsch "
-     "Glacier a guide explains how fast the ice is shrinking. Mercury makes them sharp critics, "
-     "and every meal risks a review. Breakfast at a farm above the glacier escapes, eaten with "
-     "both notebooks shut."},
+     "hour. In Bern they visit Einstein's old apartment, now a museum; at the Aletsch Glacier a "
+     "guide explains how fast the ice is shrinking. Mercury makes them sharp critics, and every "
+     "meal risks a review. Breakfast at a farm above the glacier goes unreviewed, both notebooks "
+     "shut."},
     {"Virgo and Libra",
-     "Good manners and a tidy plan matter to both the maiden and the scales. On Menorca they "
-     "walk the old Camí de Cavalls coastal path in stages, water stops marked in the maiden's "
-     "neat hand, and swim in a different white-sand cove each afternoon. Earth and Air rarely "
-     "clash, though the maiden's plan never allows a second swim. At Cala Macarella the scales "
-     "float so long that the maiden, sighing, rewrites the afternoon."},
+     "Good manners and a tidy plan matter to both the maiden and the scales. On Spain's Menorca "
+     "they walk the Camí de Cavalls, an old bridle path around the island, a stage a day, water "
+     "stops marked in the maiden's neat hand, and swim in a new white-sand cove each afternoon. "
+     "They seldom quarrel, though the plan never allows a second swim. At Cala Macarella the "
+     "scales float so long that the maiden, sighing, rewrites the afternoon."},
     {"Virgo and Scorpio",
-     "Borneo keeps its best secrets in the dark, so the scorpion books a ranger's night walk in "
-     "Sabah first. The maiden brings spare batteries, and under the leaves they find stick "
-     "insects longer than a hand and a frog no bigger than a thumbnail. With Mercury's eye for "
-     "detail and Pluto's nose for the hidden, they spot more than either would alone. At dawn on "
-     "the Kinabatangan River, proboscis monkeys crash through the trees. Their notebook comes "
-     "home full of sketches and one spider the maiden refuses to draw."},
+     "Borneo keeps its best secrets for nightfall, so the scorpion books a guided walk after dark "
+     "in Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog "
+     "no bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, "
+     "they spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
+     "crash through the trees. The notebook comes home full of the maiden's sketches, minus one "
+     "spider, described only in words."},
     {"Virgo and Sagittarius",
-     "The archer would set off with a backpack and no plan beyond the first night, a thought "
-     "that keeps the maiden awake. Both are mutable, though, and bend more than they admit, so "
-     "they walk the Coast to Coast across northern England, about 190 miles, with every "
-     "bed-and-breakfast booked and a pub supper most nights. They argue mainly over blisters. "
-     "Custom says to carry a pebble from St Bees to the North Sea; at Robin Hood's Bay the "
+     "The archer would set off with a backpack and no plan beyond the first night, a thought that "
+     "keeps the maiden awake. Both are mutable, though, and bend more than they admit, so they "
+     "walk the Coast to Coast across northern England, about 190 miles, with every "
+     "bed-and-breakfast reserved and a pub supper most nights. They argue mainly over blisters. "
+     "Custom says to carry a pebble from St. Bees to the North Sea; at Robin Hood's Bay the "
      "archer's pocket is empty, and the maiden produces a spare."},
     {"Virgo and Capricorn",
      "Both pack and weigh their bags the night before, and neither finds this odd. In Kyoto the "
-     "goat books a tea ceremony lesson and a ryokan with a cypress bath, then learns the maiden "
-     "applied months ago for Saiho-ji, the moss temple open only to visitors who write ahead. "
-     "They climb Fushimi Inari at six, before the crowds. Saturn and Mercury make them thrifty, "
-     "and the ten-course ryokan dinner tests it. The goat calls it earned and, with the maiden's "
-     "approval, keeps the receipt."},
+     "goat books a tea ceremony lesson and a ryokan, a traditional inn, with a cypress bath; the "
+     "maiden finds a Zen temple that teaches meditation in English, where a monk corrects their "
+     "posture without a word. Only the ten-course dinner at the ryokan strains their thrift. The "
+     "goat calls it earned, and the maiden, having checked the arithmetic, agrees."},
     {"Virgo and Aquarius",
-     "The maiden and the water bearer have little in common, until someone mentions rewilding. "
-     "They spend a week planting Scots pine with a charity on a bare Highland hillside, the "
-     "maiden tallying seedlings, the water bearer planning a return in thirty years. Saturday "
-     "belongs to the water bearer's Highland games, where the maiden spends a damp afternoon "
-     "watching men toss tree trunks end over end. Fixed Air will not drop an idea; mutable Earth "
-     "cannot stop improving one. The maiden has since worked out the physics of the caber and "
-     "explains it to anyone who stands still."},
+     "The maiden and the water bearer have little in common until someone mentions rewilding. In "
+     "July, New Zealand's planting season, they join volunteers near Lake Wanaka to set native "
+     "seedlings into a bare hillside, the maiden tallying every tray, the water bearer picturing "
+     "the forest in thirty years. On their day off the water bearer skis at Cardrona, and the "
+     "maiden rides a chairlift for the view. The water bearer will not drop an idea, and the "
+     "maiden cannot stop improving one: by Friday the tally sheet has become a planting guide for "
+     "newcomers."},
     {"Virgo and Pisces",
-     "Opposite signs on the zodiac wheel, the maiden and the fish see the same coast "
-     "differently. In the Algarve the maiden prints a schedule: the gilded church in Lagos at "
-     "ten, the fortress at noon, birding on the Alvor estuary at four. The fish would rather "
-     "kayak with a guide into the sea caves at Ponta da Piedade. Mercury wants the day to add "
-     "up; Neptune wants it to mean something. The maiden gives in once, joins the kayak trip and "
-     "laughs first when a wave soaks the schedule."},
+     "The maiden and the fish see the same valley differently. In Slovenia's Soča Valley the "
+     "maiden prints a schedule: the Kobarid museum, on the battle in Hemingway's A Farewell to "
+     "Arms, at ten; World War I trenches at noon; a river walk at four. The fish would rather raft "
+     "the green Soča with a guide from Bovec. Mercury wants the day to add up; Neptune wants it "
+     "to mean something. The maiden gives in once, joins the raft, and laughs first when a wave "
+     "soaks the schedule."},
     {"Libra and Libra",
-     "Choosing a restaurant on their first night in Cartagena takes the scales forty minutes, "
-     "three menus and a second lap of the walled city. Once seated, they are the happiest pair "
-     "on the plaza. After that the week falls into a rhythm: a boat to the Rosario Islands for a "
-     "beach day, an afternoon choosing between two woven Wayuu bags, dinner under bougainvillea. "
-     "Venus gives them both an eye for fine things and a horror of insisting. The first night's "
-     "waiter, who has watched them debate all week, now simply brings two plates of the day's "
-     "catch."},
+     "Choosing a restaurant on their first night in Cartagena, Colombia, takes the scales forty "
+     "minutes, three menus, and a second lap of the walled city. After that the week falls into a "
+     "rhythm: a boat to the Rosario Islands, an afternoon choosing between two bags woven by Wayuu "
+     "artisans, and dinner under bougainvillea. Both Venus-ruled, they have perfect taste and a "
+     "horror of insisting on it. The first night's waiter, who has watched them all week, now "
+     "simply brings two plates of the day's catch."},
     {"Libra and Scorpio",
-     "Marrakech pleases both, for different reasons. The scales could spend a day in the souks, "
-     "bargaining with perfect manners for a rug and chatting so warmly with one merchant that "
-     "the scorpion wonders what else is being negotiated. The scorpion wants the city behind the "
-     "walls: a riad behind an unmarked door, a steaming hammam, a guide who knows which "
-     "courtyard once hid a poet. Venus loves the surface of things, Pluto what lies beneath. "
-     "Flying home, the scorpion carries the rug and says nothing about the price."},
+     "In Marrakech the scales could spend a day in the souks, haggling with perfect manners for a "
+     "rug and chatting so warmly with one merchant that the scorpion wonders what else is being "
+     "negotiated. The scorpion wants the city tourists miss: a riad, an old house around a garden, "
+     "behind an unmarked door; a steaming hammam; and a guide who knows which courtyard once hid a "
+     "poet. Venus loves the surface of things, Pluto what lies beneath. Flying home, the scorpion "
+     "carries the rug and says nothing about the price."},
     {"Libra and Sagittarius",
-     "Both collect people, and on a ferry through the Cyclades they befriend half the deck "
-     "before Paros. The archer, with one backpack, is alarmed by the scales' suitcase of "
-     "outfits, one per island. Fire and Air keep each other talking from port to port, though "
-     "Jupiter's bluntness can bruise Libra's grace before coffee. On Naxos the archer climbs "
-     "Mount Zas and comes down with three hikers from Porto, whom the scales invite to dinner. "
-     "When the night ferry sails, all five are on it."},
+     "Both collect people, and on a ferry through Greece's Cyclades they befriend half the deck "
+     "before Paros. The archer, with one backpack, is alarmed by the scales' suitcase of outfits, "
+     "one per island. They keep each other talking, though the archer's bluntness can bruise the "
+     "scales' grace before coffee. On Naxos the archer climbs Mount Zas and comes down with three "
+     "hikers from Lyon, whom the scales invite to dinner. When the night ferry sails, all five are "
+     "on it."},
     {"Libra and Capricorn",
-     "Quality is the language both speak, in different accents. In Florence, Saturn's goat books "
-     "four hours in the Uffizi with an art historian and a palazzo hotel with frescoed ceilings, "
-     "leaving Venus's scales to wonder when they will see Via Tornabuoni. Both cardinal, they "
-     "fight over style: by the third breakfast the goat has called the shopping frivolous and "
-     "heard the tour called stiff. The truce comes in a tailor's shop, where the goat, who came "
-     "only to wait, orders a coat made to measure."},
+     "The scales and the goat both want the best; they disagree about what it is. In Florence the "
+     "goat books four hours in the Uffizi with an art historian and a palazzo hotel with frescoed "
+     "ceilings, leaving the scales to ask where the shops of Via Tornabuoni fit in. Both like to "
+     "lead, and by the third breakfast the goat has called the shopping frivolous and heard the "
+     "tour called stiff. The truce comes at a tailor's, where the goat, who came only to wait, "
+     "orders a coat made to measure."},
     {"Libra and Aquarius",
      "From the airport to their hotel in Ipanema, the scales and the water bearer never stop "
      "talking. The water bearer signs them up for a footvolley class on the sand, volleyball "
      "without hands, and the scales, who came to lie in the sun, show the softer touch. Another "
-     "morning they climb through the Tijuca Forest, replanted by hand from the 1860s on hills "
-     "stripped for coffee. As Air signs they argue lightly. The week ends on the rocks at "
-     "Arpoador, where the crowd applauds the sunset and the scales applaud the crowd."},
+     "morning a guide leads them up through the Tijuca Forest, replanted by hand from the 1860s on "
+     "hills stripped for coffee, and the water bearer wants the story of every tree. The week ends "
+     "on the rocks at Arpoador, where the crowd applauds the sunset and the scales applaud the "
+     "crowd."},
     {"Libra and Pisces",
      "Neither the scales nor the fish enjoys deciding, so a friend tired of waiting books their "
      "flights to Sri Lanka. They browse the shops inside Galle Fort, spend an hour in a handloom "
-     "workshop where the scales choose between two near-identical sarongs, and ride the slow "
-     "train up to the tea country around Ella. One morning the fish takes a surf lesson at "
-     "Weligama, a bay of gentle beginner waves. They fly home with a small canvas of tea "
-     "terraces, bought after three visits and much polite debate."},
+     "workshop where the scales choose between two near-identical sarongs, and ride the slow train "
+     "up to the tea country around Ella. One morning the fish learns to stand on a surfboard at "
+     "Weligama, a bay of gentle waves. They fly home with a small canvas of tea terraces, bought "
+     "after three visits and much polite debate."},
     {"Scorpio and Scorpio",
-     "Secrets draw the scorpions the way beaches draw other travelers, and the Yucatán keeps "
-     "many underground. Both certified divers, they book a guided cavern dive in a cenote, where "
-     "light falls in long blue shafts, then spend a day at a Maya site half hidden by jungle. "
-     "They read each other's silences easily. With fixed Water on both sides, though, a quarrel "
-     "over who left the dive logbook behind outlasts the drive back to Tulum, until the logbook "
-     "turns up in the glove box."},
+     "Secrets draw the scorpions the way beaches draw other travelers, and Mexico's Yucatán keeps "
+     "many underground. Experienced divers, they book a guided cavern dive in a cenote, a flooded "
+     "sinkhole, where light falls in long blue shafts, then spend a day at a Maya site half hidden "
+     "by jungle. They read each other's silences easily. Neither yields, though, and a quarrel "
+     "over who left the logbook behind outlasts the drive back to Tulum, until the logbook turns "
+     "up in the glove box."},
     {"Scorpio and Sagittarius",
-     "Laos, north to south, a month and two backpacks: the archer and the scorpion agree on it "
-     "in one evening. They take the slow boat down the Mekong to Luang Prabang, watch the monks' "
-     "dawn alms walk in silence, and hire a boatman for the Kong Lor cave, a river more than "
-     "four miles long under a mountain. Jupiter's archer tells their story to every guesthouse "
-     "owner, which tests the patience of a scorpion, private by nature under Pluto. The road "
-     "makes a team of them anyway, and soon the scorpion tells the stories too, improved."},
+     "Laos, north to south, a month and two backpacks: the archer and the scorpion agree on it in "
+     "one evening. They take the slow boat down the Mekong to Luang Prabang, climb Mount Phousi at "
+     "sunset, and hire a boatman for the Kong Lor cave, a river almost five miles long under a "
+     "mountain. The archer tells their story to every guesthouse owner, to the private scorpion's "
+     "dismay. The road makes a team of them anyway, and by the Four Thousand Islands in the far "
+     "south the scorpion tells the stories too, improved."},
     {"Scorpio and Capricorn",
-     "Crowds hold no charm for either, though the goat insists on the Pyramids of Giza once, "
-     "with an Egyptologist for every course of stone. The trip then turns south and quiet, and "
-     "they plan it with rare ease: a week on the Nile in a dahabiya with eight cabins, a dawn "
-     "start in the Valley of the Kings to reach the painted tombs before the buses, and a grand "
-     "old hotel in Aswan. Saturn and Pluto both like control, and two strong wills can clash "
-     "over the pace. Yet these Earth and Water signs trust each other, and on the hotel terrace, "
-     "as the feluccas tack home, the goat has left the schedule upstairs."},
+     "Crowds hold no charm for either, so the scorpion and the goat plan Egypt with rare ease: the "
+     "Pyramids of Giza with an Egyptologist, because the goat insists, then south into quiet. They "
+     "spend a week on the Nile aboard a dahabiya, a sailing houseboat with eight cabins, and hire "
+     "a guide in the Valley of the Kings who knows which painted tombs are open that season. "
+     "Saturn and Pluto both like control, and in Luxor two strong wills clash over the pace. Yet "
+     "on the terrace of a grand old hotel in Aswan, as the small sailboats called feluccas tack "
+     "home, the goat has left the schedule upstairs."},
     {"Scorpio and Aquarius",
-     "Fixed Water meets fixed Air, and once either has decided, neither moves. In Iceland the "
-     "water bearer has entered the Reykjavík half marathon and discusses split times at every "
-     "meal; the scorpion came for an ice cave under the Katla glacier, with a certified guide, "
-     "and a boat among the icebergs of Jökulsárlón. Uranus prizes freedom and Pluto "
-     "closeness, so time together becomes the real argument, and for most of the week they go "
-     "their own ways. Their paths meet again in the warm river at Reykjadalur, where they sit up "
-     "to their chins and, for once, neither has a plan."},
+     "Once the scorpion or the water bearer decides something, it stays decided, and in Iceland "
+     "they want different things. The water bearer has entered the Reykjavík half marathon; the "
+     "scorpion came for a guided trip into the ice cave under the Katla glacier. Uranus prizes "
+     "freedom and Pluto closeness, so the real argument is over time together. It ends on race "
+     "day, when the scorpion, who swore to sleep in, waits at the finish with a sign lettered in "
+     "Icelandic by the hotel clerk. That evening they soak in the warm river at Reykjadalur, and "
+     "for once neither has a plan."},
     {"Scorpio and Pisces",
      "On Yakushima, an island of mist and ancient cedars south of Kyushu, the scorpion and the "
-     "fish fall into step on the first morning. They walk ten hours there and back to see the "
-     "oldest tree, through moss so green that the fish lags behind just to look at it. Two Water "
-     "signs read moods easily, but a scorpion who leads too firmly may turn to find the fish "
-     "gone, watching macaques by the trail. Their best hour comes at low tide, in a hot spring "
-     "among the shore rocks that appears only when the sea draws back; they stay until the water "
-     "returns."},
+     "fish fall into step on the first morning. With a guide they walk ten hours, there and back, "
+     "to see Jomon Sugi, a cedar thought to be thousands of years old, through moss so green that "
+     "the fish keeps stopping. The scorpion sets the pace too firmly at first, and twice the guide "
+     "waits while the fish watches macaques by the trail. Their best hour comes at low tide, in a "
+     "hot spring among the shore rocks that appears only when the sea draws back; they stay until "
+     "the water returns."},
     {"Sagittarius and Sagittarius",
      "Patagonia sounds to the archers like an invitation, and they accept before checking the "
-     "calendar. Torres del Paine requires every campsite and hut on the W Trek to be reserved "
-     "ahead, which is the only reason they have a plan. Jupiter makes them generous and "
-     "optimistic, so the budget is gone by week two and neither minds. The real hazard is two "
-     "mutable Fire signs falling in with different groups and planning different hikes; an "
-     "evening meeting point keeps them together. They come home with a dozen new friends, a tent "
-     "pole splinted with duct tape and a dispute over who spotted the condor first."},
+     "calendar. They end up in El Chaltén, Argentina's trekking capital, where trails leave from "
+     "the end of the main street and no one asks for a plan. The budget is gone by week two, much "
+     "of it on dinners for strangers, and neither minds. The only hazard is falling in with "
+     "different groups and setting off on different hikes; a nightly meeting at the bakery keeps "
+     "them together. They reach Laguna de los Tres under Fitz Roy with a tent pole splinted in "
+     "duct tape and a dispute over who spotted the condor first."},
     {"Sagittarius and Capricorn",
-     "Planning this trip takes the goat six months and the archer one evening of objections. "
-     "Jupiter sends the archer toward summits and loose plans, which look careless to Saturn's "
-     "goat, who wants a famous destination, a guide versed in its history and a good bed every "
-     "night. Bhutan, where most visitors must travel with a licensed guide, pleases the goat and "
-     "tests the archer, who keeps asking to walk the next stretch. They settle on lodges and "
-     "fortress monasteries with a three-day trek in the middle. Last of all they climb to "
-     "Tiger's Nest above Paro, and the goat reaches the gate first."},
+     "The goat's plan for this trip fills a binder; the archer's objections fill one evening. The "
+     "archer wants summits and loose days; the goat wants a famous destination, a guide versed in "
+     "its history, and a good bed every night. Bhutan, where visitors need a guide for most of the "
+     "country, pleases the goat and chafes the archer, who keeps asking to walk the next stretch. "
+     "They settle on lodges and fortress monasteries with a three-day trek in the middle. Last of "
+     "all they climb to Tiger's Nest, the monastery on a cliff above Paro, and the goat, slow and "
+     "steady all the way, reaches the gate first."},
     {"Sagittarius and Aquarius",
      "Freedom is the whole point for the archer and the water bearer, and neither asks the other "
      "for an itinerary. In the west of Ireland they walk the Burren Way between farmhouse "
-     "bed-and-breakfasts, the water bearer quizzing farmers who graze cattle on the limestone in "
-     "winter to keep the wildflowers thriving. One Sunday they stumble on a hurling match in a "
-     "village field, and the water bearer is converted within ten minutes. Both need room, which "
-     "keeps this Fire and Air pair at ease. Their friends at home hear about hurling for months."},
+     "bed-and-breakfasts, the water bearer quizzing farmers whose winter grazing on the limestone "
+     "keeps the wildflowers thriving. One Sunday they stumble on a hurling match in a village "
+     "field, and the water bearer is converted within ten minutes. Before they leave, the water "
+     "bearer owns a hurley, the ash stick of the game, and has looked up the nearest club."},
     {"Sagittarius and Pisces",
-     "Jupiter rules the archer and co-rules the fish, and both have the same generous, wandering "
-     "spirit. That spirit takes them around the Tour du Mont Blanc, about eleven days and three "
-     "countries around the massif, with every refuge bed booked in winter. The archer would "
-     "cover two stages a day and make friends at every hut; the fish lingers over wildflowers "
-     "and glaciers turning pink at evening. Fire and Water move at different speeds, and the "
-     "fish can be swept along quietly. In Courmayeur the fish asks for a rest day, and its "
-     "polenta and cards become the archer's favorite memory of the walk."},
+     "Jupiter rules the archer and co-rules the fish, and both share a generous, wandering spirit. "
+     "In April it takes them up to Nepal's Annapurna Sanctuary with the guide trekkers there must "
+     "now hire. The archer would cover two stages a day and make friends in every lodge; the fish "
+     "would rather linger under the flowering rhododendrons and watch the evening light turn "
+     "Machapuchare, the peak called Fishtail, pink. At Chhomrong the fish asks for a rest day, and "
+     "that afternoon of tea, cards with the guide, and clouds lifting off Annapurna South becomes "
+     "the archer's best memory of the trek."},
     {"Capricorn and Capricorn",
-     "Rome was planned eighteen months ahead, with a spreadsheet for each day and a color for "
-     "each neighborhood. The goats booked the first entry of the day at the Vatican Museums, a "
-     "morning with an archaeologist in the Forum and a hotel near the Spanish Steps with a "
-     "rooftop terrace. Saturn makes them tireless, which is also their weakness: by Wednesday "
-     "both are answering work email from that terrace. Relief comes from a column in the "
-     "spreadsheet labeled “Nothing,” and from a three-hour lunch in Trastevere that neither "
-     "mentions to the office."},
+     "Rome was planned eighteen months ahead, in a spreadsheet with a tab for each day and a color "
+     "for each neighborhood. The goats booked the Vatican Museums for the hour they open, a "
+     "morning with an archaeologist in the Forum, and a hotel near the Spanish Steps with a "
+     "terrace. Saturn makes them tireless, which is also their weakness: by Wednesday both are "
+     "answering work email from that terrace. Relief comes from a tab labeled “Nothing,” and "
+     "from a three-hour lunch in Trastevere that neither mentions to the office."},
     {"Capricorn and Aquarius",
      "Rules divide these two: the goat follows them, and the water bearer asks who made them and "
-     "why. Singapore, a city famous for its rules, could have gone badly and goes well. The goat "
-     "books a room high above Marina Bay; the water bearer spends an afternoon in the cool domes "
-     "of Gardens by the Bay, learning how the Supertrees gather rainwater and how garden waste "
-     "helps chill the air. Saturn rules the goat and shares the rule of the water bearer, giving "
-     "them more common ground than their elements suggest. Their one real fight is over a pack "
-     "of chewing gum, left at home at the goat's insistence."},
+     "why. Singapore, famous for its rules, looks like trouble and turns out to suit them both. "
+     "The goat books a room high above Marina Bay; the water bearer spends an afternoon in the "
+     "cool domes of Gardens by the Bay, learning how the Supertrees gather rainwater and how "
+     "garden waste helps chill the air. At a hawker center's food stalls, the goat approves of the "
+     "signs telling diners to return their trays. Their only quarrel is over a pack of chewing "
+     "gum, left at home at the goat's insistence."},
     {"Capricorn and Pisces",
      "In the Norwegian fjords, the goat's bookings and the fish's moods fit better than either "
      "expected. The goat arranges the train over the mountains to Bergen and three nights in a "
      "grand wooden hotel on the Sognefjord; from its dock the fish kayaks with a guide under "
-     "waterfalls that drop into the sea. Earth gives the fish a shore to return to, and Water "
-     "softens the goat. The fish's watercolor of the hotel now hangs framed in the goat's "
-     "office."},
+     "waterfalls that drop into the fjord. Earth gives the fish a shore to return to, and Water "
+     "softens the goat. The fish's watercolor of the hotel now hangs framed in the goat's office."},
     {"Aquarius and Aquarius",
-     "Mid-Wales in August tops few lists, which is why the water bearers chose it. Two days at a "
-     "green technology center near Machynlleth, built in an old slate quarry, have them arguing "
-     "about the future. Then comes Llanwrtyd Wells and its bog snorkeling championship, where "
-     "entrants in flippers swim two lengths of a trench cut through peat. Both fixed signs, they "
-     "spend dinner debating how to time the heats fairly. Uranus supplies the wild ideas and "
-     "Saturn the stamina, so they leave with two respectable times and peat in places best left "
-     "undiscussed."},
+     "Few people cross an ocean for Mid-Wales in August, which is why the water bearers did. Two "
+     "days at a green technology center near Machynlleth, built in an old slate quarry, have them "
+     "arguing about the future. Then comes Llanwrtyd Wells and its bog snorkeling championship, "
+     "where entrants in flippers swim two lengths of a trench cut through peat. Neither will "
+     "concede a point, so dinner goes to debating how to time the heats fairly. Uranus supplies "
+     "the wild ideas and Saturn the stamina, and they leave with two respectable times and peat in "
+     "places best left undiscussed."},
     {"Aquarius and Pisces",
-     "A week with a coral restoration group in the Florida Keys is the water bearer's idea, and "
-     "the fish agrees before hearing details. Both certified divers, they hang fragments of "
-     "staghorn coral on underwater nursery trees and later plant them on the reef. Uranus and "
-     "Neptune both lean toward the unusual. Air can seem cool to the sensitive fish, though, and "
-     "talk of survival rates at dinner can sound like a scolding. The fish names every fragment, "
-     "and the water bearer, after a token protest, adds the names to the data sheet."},
+     "A week with a coral restoration project in Fiji's Mamanuca Islands is the water bearer's "
+     "idea, and the fish agrees before hearing details. Each morning they dive to tie fragments of "
+     "branching coral onto underwater frames, where the pieces will grow for months before the "
+     "staff plant them out on the reef. To the sensitive fish, talk of survival rates at dinner "
+     "sounds like a scolding. The fish names every fragment, and the water bearer, after a token "
+     "protest, logs the names. Six months later an email arrives from the island: Gerald is on the "
+     "reef."},
     {"Pisces and Pisces",
-     "Neither fish has worn a watch since landing on Madeira, and Neptune, one of their rulers, "
-     "sees no reason to start. They follow the levadas, irrigation channels along the "
-     "mountainsides, stopping at so many waterfalls that a three-hour walk takes six. Mornings "
-     "are for swimming in the lava-rock pools at Porto Moniz, refilled by the Atlantic at high "
-     "tide. They lose a sun hat, a day and nearly a passport, which turns up in the bread basket "
-     "at breakfast."},
+     "Neither fish has worn a watch since landing on Madeira, and nothing on the island suggests "
+     "they should start. They follow the levadas, irrigation channels along the mountainsides, "
+     "stopping at so many waterfalls that a three-hour walk takes six. Mornings are for swimming "
+     "in the lava-rock pools at Porto Moniz, refilled by the Atlantic at high tide. They lose a "
+     "sun hat, a day, and nearly a passport, which turns up in the bread basket at breakfast."},
 }};
 
 std::optional<int> findPairRow(std::string_view sign1, std::string_view sign2) {
