@@ -220,10 +220,10 @@ const std::array<SignProfile, 12> SignTable = {{
      "Scorpios want the story behind the view. Adventure trips thrill them most when there is "
      "something to uncover: guided snorkeling in a flooded cave in Mexico, a dive to a sunken "
      "wreck, or a night walk with a park ranger. Exotic vacations tempt them too: a week among "
-     "the spice farms of Zanzibar, a stay near the hilltop temples of Laos, or a soak in a hot "
-     "spring at the end of a long mountain road. Ecological tours draw them to rainforests and "
-     "coral reefs. They prefer a private guide to a crowded tour bus, ask locals about legends "
-     "and ghost stories, and share what they learn with very few."},
+     "the spice farms of Zanzibar, a stay near the hilltop temples of Laos, or a few nights in a "
+     "Bhutanese valley at the end of a long mountain road. Ecological tours draw them to "
+     "rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals "
+     "about legends and ghost stories, and share what they learn with very few."},
     {"Sagittarius", "Fire", "Jupiter",
      "You are an optimist, and you were never meant to stay in one place for long. Jupiter, the "
      "largest planet, governs your sign, and everything about you runs large: a generous spirit "
@@ -238,7 +238,7 @@ const std::array<SignProfile, 12> SignTable = {{
      "Your honesty can land like an arrow in the wrong place. You say what you think, sometimes "
      "without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, "
      "and deadlines may slide while a new plan has your attention. You also believe a day holds "
-     "more than it does, which is how a quick coffee turns into a three-hour lunch and a missed "
+     "more than it does, which is how a quick coffee turns into a long afternoon and a missed "
      "train.",
      "5 && 7", "Purple", "Thursday", "Aries && Leo",
      "Mark Twain, Winston Churchill, Walt Disney, Jane Austen, Frank Sinatra, Bruce Lee, Emily "
@@ -266,11 +266,11 @@ const std::array<SignProfile, 12> SignTable = {{
      "value tradition and ask the old-timers how things used to be done. Dull work does not put "
      "you off, and what you build tends to be standing decades later.",
      "Duty can crowd delight out of your life. You may work long past the point of sense, "
-     "measure your worth by results, and look down on people who move more slowly. Because "
-     "Saturn makes you cautious, you sometimes turn down a good chance simply because it is new. "
-     "Showing your feelings does not come easily, so others may think you cold when you are only "
-     "reserved. Pessimism creeps in when things go badly. Even on vacation, your laptop tends to "
-     "stay open on the hotel desk, and you check your email before you check the view.",
+     "measure your worth by results, and look down on people who move more slowly. Saturn makes "
+     "you cautious, and you sometimes turn down a good chance simply because it is new. Showing "
+     "your feelings does not come easily, so others may think you cold when you are only "
+     "reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your "
+     "mind stays at the office, going over tomorrow's list and next quarter's numbers.",
      "8 && 2", "Brown", "Saturday", "Taurus && Virgo",
      "Isaac Newton, Louis Pasteur, Rudyard Kipling, Elvis Presley, Muhammad Ali, David Bowie, "
      "Tiger Woods",
@@ -306,12 +306,12 @@ const std::array<SignProfile, 12> SignTable = {{
      "Amethyst", "Fixed", "Ecological Trips\r\nSporting Trips",
      "Aquarians travel to see how things could be done differently. An ecological trip feeds "
      "their forward-looking Air minds: a week counting seabirds for researchers, a bicycle tour "
-     "of a car-free island, or a stay at an eco-lodge that grows its own food and runs on solar "
-     "power. They are drawn to sporting trips too, often unusual ones: kiteboarding lessons, a "
-     "hut-to-hut cross-country ski tour, or a tournament in a sport few people have heard of. "
-     "They take the train when they can, carry their own water bottle and travel mug, and trade "
-     "addresses with volunteers from half a dozen countries. A quirky museum of inventions "
-     "delights them more than another famous palace."},
+     "of a car-free island, or a stay at an eco-lodge that runs on solar power and collects its "
+     "own rainwater. They are drawn to sporting trips too, often unusual ones: kiteboarding "
+     "lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have "
+     "heard of. They take the train when they can, carry their own water bottle and travel mug, "
+     "and trade addresses with volunteers from half a dozen countries. A quirky museum of "
+     "inventions delights them more than another famous palace."},
     {"Pisces", "Water", "Neptune and Jupiter",
      "You feel the world through your skin, and there is room in your compassion for almost "
      "everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith "
