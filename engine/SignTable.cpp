@@ -7,322 +7,335 @@ namespace quenlow {
 // TravelProfile.
 const std::array<SignProfile, 12> SignTable = {{
     {"Aries", "Fire", "Mars",
-     "You meet life head-on, and you usually meet it first. Mars, your ruler, gives you the nerve "
-     "to speak up when the room goes quiet, to make the phone call everyone else is dreading and "
+     "You act while others are still talking it over. Mars, your ruler, gives you the nerve to "
+     "speak up when the room goes quiet, to make the phone call everyone else is dreading, and "
      "to ask for the job you want before it is posted. Your symbol, the ram, lowers its head and "
-     "climbs; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a starter: "
-     "the book club, the pickup basketball game and the family reunion often exist because you "
-     "proposed them. You are honest to the point of bluntness, and people come to value it, since "
-     "they always know where they stand with you. A setback costs you an evening, not a month. You "
-     "cheer for the underdog, and you love a first: the first climb, the first swim of the year, "
-     "the first to say yes.",
-     "Your speed is a gift, but it can leave people standing on the platform. You sometimes decide "
-     "before you have heard the whole story, and your temper flares fast. It cools just as fast, "
-     "and you have forgotten the quarrel long before the other person has. Patience is not your "
-     "natural setting: a long line, a slow waiter or a drawn-out explanation tests you more than "
-     "any mountain pass. You start three projects and finish one, and the dull middle part tends "
-     "to land on someone else's desk. Because Mars wants you to win, a friendly card game can end "
-     "with you keeping score on a napkin after everyone else has stopped counting.",
+     "charges; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a "
+     "starter: the book club, the pickup basketball game, and the family reunion often exist "
+     "because you proposed them. You are honest to the point of bluntness, and people come to "
+     "value it: with you, they never have to guess. A setback costs you an evening, not a month. "
+     "You cheer for the underdog, and you love a first: the first climb of the season, the first "
+     "swim of the year, and the first taste of a dish you cannot pronounce.",
+     "Your speed is a gift, but it can leave people standing on the platform. You sometimes "
+     "decide before you have heard the whole story, and your temper flares fast. It cools just "
+     "as fast, and you have forgotten the quarrel long before the other person has. Patience is "
+     "not your natural setting: a long line, a slow elevator, or a drawn-out explanation tests "
+     "you more than any mountain pass. You start three projects and finish one, and the dull "
+     "middle part tends to land on someone else's desk. Because Mars wants you to win, a "
+     "friendly card game can end with you keeping score on a napkin after everyone else has "
+     "stopped counting.",
      "9", "Red", "Tuesday", "Leo && Sagittarius",
      "Vincent van Gogh, Charlie Chaplin, Thomas Jefferson, Maya Angelou, Elton John", "Diamond",
      "Cardinal", "Adventure Trips\r\nSafari Trips",
      "An hour on a beach chair is plenty for people born under Aries; after that they want their "
-     "pulse to rise. They go looking for a zip line, a white-water run with a reputable outfitter "
-     "or a certified guide who leads them up a volcano on the marked trail. A safari may be their "
-     "favorite trip of all, booked months ahead so they can be in the jeep for the dawn drive, "
-     "watching a lion from a respectful distance. They pack light and set the alarm early. Delays "
-     "annoy them, but a detour with a story attached wins them over."},
+     "pulse to rise. They go looking for a zip line over a canyon, a white-water run through a "
+     "gorge, or a guided climb up a volcano that still smokes. Their favorite trip of all may be "
+     "a week in the African bush, where hours of bumping along a dirt track in an open safari "
+     "vehicle feel like nothing once a lion strolls past. They pack light and are first in line "
+     "for anything that comes with a helmet. Delays annoy them, but a detour with a story "
+     "attached wins them over."},
     {"Taurus", "Earth", "Venus",
-     "You are steady ground for the people around you. Venus rules your sign and Earth is your "
-     "element, and together they give you a rare talent: enjoying life without hurrying it. A warm "
-     "loaf, a well-cut wool coat, a garden coming into bloom in its own time: you notice these "
-     "things and take them seriously. Your word, once given, holds, and friends know that a "
-     "promise from you is worth more than a signed contract. Yours is a fixed sign, and it shows "
-     "in the way you finish what you start, long after the enthusiasts have wandered off. Your eye "
-     "for beauty is sure, so your home feels calm and welcoming, with good chairs and something "
-     "simmering on the stove. You are patient with children, gentle with animals and loyal in "
-     "love. When others panic, you make coffee, then a plan, and the room calms down.",
-     "Once you have made up your mind, moving you takes a crane. You can cling to habits, opinions "
-     "and old furniture long after they have stopped serving you, and a surprise change of plan "
-     "may sour your whole day. Comfort is dear to you, sometimes too dear, so money and second "
-     "helpings go faster than you meant them to. Friends have learned to bring up new ideas early, "
-     "slowly and, ideally, over dinner.",
+     "You hold steady when others sway, and people lean on you for it. With Venus as your ruler "
+     "and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. "
+     "Bread still warm from the oven, a well-cut wool coat, a garden coming into bloom in its "
+     "own time: you notice these things and take them seriously. Once you give your word, it "
+     "holds; friends stopped asking you to put things in writing years ago. Your fixed quality "
+     "shows in the way you finish what you start, long after the enthusiasts have wandered off. "
+     "Your eye for beauty is sure, so your home feels welcoming, with good chairs and something "
+     "simmering on the stove. Children and animals trust you on sight, and in love you stay. "
+     "When others panic, you make coffee, then a plan, and the room settles down.",
+     "Once you have made up your mind, moving you takes a crane. You can cling to habits, "
+     "opinions, and old furniture long after they have stopped serving you, and a surprise "
+     "change of plan may sour your whole day. Comfort is dear to you, sometimes too dear, so "
+     "money and second helpings go faster than you meant them to. Friends have learned to bring "
+     "up new ideas early, slowly, and ideally over dinner.",
      "6", "Green", "Friday", "Capricorn && Virgo",
      "Florence Nightingale, Sigmund Freud, Salvador Dalí, Audrey Hepburn, Harry S. Truman",
      "Emerald", "Fixed", "Cultural Trips\r\nStylish and Happening Spots",
-     "Taurus travelers like to arrive, unpack fully and stay put. They choose one good base over "
-     "five hurried stops, and they judge a place by its bread, its cheese and the weight of its "
-     "sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a "
-     "chamber concert in a painted hall, a slow morning in an old market town. Fashionable, lively "
-     "spots please them too, as long as the chairs are comfortable and the cooking justifies the "
-     "prices. Early flights and cramped buses are the parts of travel they would gladly skip."},
+     "Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base "
+     "over five hurried stops, and they judge a place by its bread, its cheese, and the weight "
+     "of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a "
+     "chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, "
+     "lively spots please them too, as long as the chairs are comfortable and the cooking "
+     "justifies the prices. Early flights and cramped buses are the parts of travel they would "
+     "gladly skip."},
     {"Gemini", "Air", "Mercury",
-     "You think fast and talk faster, and Mercury, your ruler, keeps your head supplied with fresh "
-     "questions. In one afternoon you can chat with a taxi driver, a retired professor and a shy "
-     "teenager and leave each of them feeling understood. Air is your element, so ideas, words and "
-     "connections are what you live on, and you are often the friend who introduces two strangers "
-     "who end up as business partners or best friends. Your symbol, the twins, suits a mind that "
-     "sees both sides of a question; it makes you fair in argument and quick to laugh at yourself. "
-     "Mutable and quick to adapt, you pick up slang, recipes and card games wherever you go. "
-     "Boredom is your only real enemy, and you fight it with curiosity, wit and a notebook whose "
-     "pages are all half full.",
+     "You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, "
+     "keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi "
+     "driver, a retired professor, and a shy teenager and leave each of them feeling understood. "
+     "Your element is Air, so you live on ideas, words, and connections; you are often the one "
+     "who introduces two strangers who later go into business together or get married. Twins are "
+     "your symbol, and they suit a mind that sees both sides of a question; that double view "
+     "makes you fair in an argument and ready to laugh at yourself. A mutable sign, you pick up "
+     "slang, recipes, and card games wherever you go. Boredom is the one thing you cannot stand, "
+     "and you fight it with curiosity, wit, and a notebook whose pages are all half full.",
      "Because so much interests you, staying with one thing is hard. Plans change on a whim, "
-     "messages go unanswered while you chase the next idea, and people may wonder which twin they "
-     "will meet today. You can talk your way out of almost anything, including commitments you "
-     "meant to keep. Nervous energy leaves you restless and short of sleep, with a phone lighting "
-     "up the nightstand at two in the morning. Gossip tempts you, less out of malice than out of "
-     "curiosity. Somewhere in your home there is a stack of books, each one abandoned at chapter "
-     "three.",
+     "messages go unanswered while you chase the next idea, and people may wonder which twin "
+     "they will meet today. You can talk your way out of almost anything, including commitments "
+     "you meant to keep. Nervous energy leaves you restless and short of sleep, with a phone "
+     "lighting up the nightstand at two in the morning. Gossip tempts you, less out of malice "
+     "than out of curiosity. Somewhere in your home there is a stack of books, each one "
+     "abandoned at chapter three.",
      "5", "Yellow", "Wednesday", "Aquarius && Libra",
      "John F. Kennedy, Marilyn Monroe, Bob Dylan, Anne Frank, Walt Whitman", "Agate", "Mutable",
      "Cultural Trips\r\nTrendy and Unknown Locations",
      "Given the choice, Geminis would rather see four towns in a week than one town in a month. "
-     "They collect places the way other people collect stamps, and their favorite souvenir is a "
-     "conversation, so they trade tips with strangers in the bar car of the night train. "
-     "Cultural trips keep their quick minds busy with museums, bookstores and street theater. "
-     "Trendy and little-known places are better still: a neighborhood whose first coffee bar "
-     "opened last spring, a weekend market where most of the shoppers are locals, a small town two "
-     "stops past the famous one. They set out with a phone full of maps, two phrasebooks and a "
-     "plan that changes every morning over breakfast."},
+     "Their favorite souvenir is a conversation, so they trade tips with strangers in the bar "
+     "car of the night train and step off with three new contacts in their phone. Cultural trips "
+     "keep their quick minds busy with museums, bookstores, and street theater. Trendy and "
+     "little-known places are better still: a neighborhood whose first coffee bar opened last "
+     "spring, a weekend market where most of the shoppers are locals, and a small town two stops "
+     "past the famous one. They set out with a phone full of maps, two phrasebooks, and a plan "
+     "that changes every morning over breakfast."},
     {"Cancer", "Water", "The Moon",
-     "You care for people in a way they remember for years. The Moon rules your sign, and your "
-     "feelings follow it like the tides, rising high and always coming back to those closest to "
+     "You care for people in a way they remember for years. Your feelings move like the tides "
+     "your ruling Moon commands, swelling and ebbing but always coming back to those closest to "
      "you. You notice when a friend has gone quiet, and you are the first to arrive with soup, a "
-     "blanket or simply a patient ear. Water is your element, so you read a room before anyone has "
-     "said a word; cardinal is your quality, so you do not stop at sympathy but pick up the phone, "
-     "drive over and fix what can be fixed. Your home is your shell, and guests kick off their "
-     "shoes there and stay far longer than they planned. You keep the family stories and remember "
-     "birthdays without a calendar. Under the soft voice there is real tenacity: once you have "
-     "taken hold of a cause or a person worth protecting, you keep a crab's grip on it. Loyalty, "
-     "tenderness and a long memory are your gifts.",
-     "Your moods can shift with the phases of your ruling Moon, and a careless word may hurt you "
+     "blanket, or an hour of unhurried listening. Water, your element, lets you read a room "
+     "before anyone has said a word; cardinal, your quality, means you do not stop at sympathy "
+     "but pick up the phone, drive over, and fix what can be fixed. Your home is your shell, and "
+     "guests kick off their shoes there and stay far longer than they planned. You keep the "
+     "family stories and remember birthdays without a calendar. Under the soft voice there is "
+     "real tenacity: once you have taken hold of a cause or a person worth protecting, you keep "
+     "a crab's grip on it. Years later, the people you sheltered still call you before anyone "
+     "else when there is good news.",
+     "Your moods can wax and wane like the Moon that rules you, and a careless word may hurt you "
      "for days. Often you do not say so. Instead you retreat into your shell and wait for others "
      "to guess what went wrong, which they rarely manage. You hold on to the past tightly, old "
-     "grudges included. Worry is a familiar companion, above all about the people you love, and it "
-     "can make you cautious or a little clingy. You look after everyone except yourself: at the "
-     "family dinner, the one who cooked for twelve is usually the last to sit down, in front of a "
-     "plate that has gone cold.",
+     "hurts included. Worry comes easily, above all about the people you love, and it can make "
+     "you cautious or a little clingy. You look after everyone except yourself: at the family "
+     "dinner, you have cooked for twelve and are the last to sit down, in front of a plate that "
+     "has gone cold.",
      "2", "Silver", "Monday", "Pisces && Scorpio",
      "Frida Kahlo, Helen Keller, Franz Kafka, Nikola Tesla, Tom Hanks", "Pearl", "Cardinal",
      "Patriotic Trips\r\nBoating Trips",
-     "Wherever they go, Cancer people like to feel at home, so they often return to the same "
-     "harbor town or book last year's cottage all over again. Patriotic trips mean a great deal to "
-     "them, from battlefields and national monuments to the county where their great-grandparents "
-     "settled. Their Water element draws them to the shore, and boating trips, whether on a "
-     "sailboat, a canal barge or a lake ferry, bring them a calm they rarely find on land. They "
-     "pack snacks for everyone and have mailed their postcards home before the first day is over."},
+     "Cancer people like to feel at home even on the road, so they return to a harbor town they "
+     "already love or book last year's cottage all over again. Patriotic trips mean a great deal "
+     "to them, from battlefields and national monuments to the county where their "
+     "great-grandparents settled. Their Water element draws them to the shore, and boating "
+     "trips, whether on a sailboat, a canal barge, or a lake ferry, bring them a calm they "
+     "rarely find on land. They pack snacks for everyone and have mailed their postcards home "
+     "before the first day is over."},
     {"Leo", "Fire", "The Sun",
-     "You have a warmth that people feel as soon as you walk in, and the Sun, your ruler, seems to "
-     "have put it there on purpose. Your generosity is real: you pick up the check, praise a "
-     "friend's work in public and thank the waiter by name. Fire gives you spark and drive, and "
-     "because you are a fixed sign, that fire burns steadily instead of flaring and dying. The "
-     "lion is your symbol, and you share its courage and its protective streak; no one bullies the "
-     "people under your care. You have a natural sense of theater, so a birthday, a dinner or an "
-     "ordinary Tuesday turns into an occasion once you are involved. Your loyalty is wholehearted, "
-     "and you keep your word even when breaking it would cost you nothing. You lead without being "
-     "asked, and people follow gladly, because you lead with a big heart and an even bigger laugh. "
-     "Creative work suits you, on a stage, in a studio or at the head of a team, and your "
-     "confidence is catching: people around you start to believe in themselves.",
-     "Your pride is the other side of your warmth. When praise dries up or someone overlooks your "
-     "efforts, you may sulk in royal silence or roar louder than the moment calls for. You like to "
-     "be at the center, and now and then you forget to share the stage, talking over quieter "
-     "friends or steering every outing toward your own plans. Admitting a mistake is hard for any "
-     "fixed sign, and for you it can feel like handing over a crown. Money goes quickly when you "
-     "want to impress, on rounds of drinks and lavish gifts. The people who love you never asked "
-     "for the show, and they tend to remember the quiet evenings with you longer than the grand "
-     "ones.",
+     "You warm a room the moment you walk in, and the Sun, your sign's ruler, seems to have made "
+     "you that way on purpose. Your generosity is real: you pick up the check, praise a friend's "
+     "work in public, and know the doorman's name by the second day. Fire gives you spark and "
+     "drive, and because you are a fixed sign, that fire burns steadily instead of flaring and "
+     "dying. You share the courage and the protective streak of the lion, your symbol; no one "
+     "bullies the people under your care. You have a natural sense of theater, so a birthday, a "
+     "dinner, or an ordinary Tuesday turns into an occasion once you are involved. You give your "
+     "friends your whole loyalty, and you keep your word even when keeping it costs you. You "
+     "lead without being asked, and people follow gladly, because you fight for your team as "
+     "hard as for yourself. Creative work suits you, on a stage, in a studio, or at the head of "
+     "a company, and your confidence spreads: people around you start to believe in themselves.",
+     "Your pride is the other side of your warmth. When praise dries up or someone overlooks "
+     "your efforts, you may sulk in royal silence or roar louder than the moment calls for. You "
+     "like to be at the center, and now and then you forget to share the stage, talking over "
+     "quieter friends or steering every outing toward your own plans. Admitting a mistake is "
+     "hard for any fixed sign, and for you it can feel like handing over a crown. You spend "
+     "freely when you want to impress, on rounds of drinks and lavish gifts. The people who love "
+     "you never asked for the show, and they tend to remember the quiet evenings with you longer "
+     "than the grand ones.",
      "8 && 9", "Gold", "Sunday", "Aries && Sagittarius",
      "Napoleon Bonaparte, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, Roger "
      "Federer",
      "Ruby", "Fixed", "Luxurious Trips\r\nStylish and Happening Spots",
-     "For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a "
-     "suite with a view, a spa robe with their initials on it and a concierge who knows their "
+     "For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: "
+     "a suite with a view, a spa robe with their initials on it, and a concierge who knows their "
      "names by the first evening. Abroad they are generous hosts who treat the whole group to "
      "champagne and insist on the best table, because glamour is no fun unless it is "
-     "shared.\r\n\r\nStylish and happening spots draw them too, from rooftop bars to opening "
-     "nights and the liveliest beach club in town. They dress up for dinner, take a great many "
-     "photos and come home with stories, most of them improved in the telling."},
+     "shared.\r\n\r\nStylish and happening spots draw them too: rooftop bars, opening nights, "
+     "and the liveliest beach club in town. They dress up for dinner, take a great many photos, "
+     "and come home with stories, most of them improved in the telling."},
     {"Virgo", "Earth", "Mercury",
-     "You notice what others miss: the typo, the loose button, the friend who needs help but will "
-     "not ask. Mercury gives you a sharp, analytical mind, and Earth, your element, puts it to "
-     "practical use, so chaos turns to order in your hands with a list and a steady pen. You are "
-     "modest about your skills, yet people bring you the work that has to be right. Being mutable, "
-     "you adjust without fuss, and your kindness shows in useful acts rather than speeches. The "
-     "maiden of Virgo stands for care and integrity, and you have plenty of both.",
-     "Your high standards can turn into harsh judgment, most often of yourself. You may fuss over "
-     "details no one else sees, redo work that was already good and lie awake listing what might "
-     "go wrong. Criticism slips out when you only meant to help. You check the locked door twice, "
-     "then once more. The report you rewrote at midnight was already fine at six.",
+     "You spot the typo, the loose button, and the friend who needs help but will not ask. "
+     "Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can "
+     "bring order to a tangled schedule or a crowded closet with nothing but a list and a steady "
+     "pen. You are modest about your skills, yet people bring you the work that has to be right. "
+     "You adjust without fuss, as a mutable sign does, and your kindness shows in useful acts "
+     "rather than speeches. The maiden of your sign stands for care and integrity, and you have "
+     "plenty of both.",
+     "Your high standards can turn into harsh judgment, most often of yourself. You may fuss "
+     "over details no one else sees and lie awake listing what might go wrong. Criticism slips "
+     "out when you only meant to help, and praise, when it comes, makes you uneasy. Resting "
+     "feels like slacking. The report you rewrote at midnight was already fine at six.",
      "3 && 5", "Blue", "Wednesday", "Capricorn && Taurus",
      "Johann Wolfgang von Goethe, Leo Tolstoy, Agatha Christie, Mother Teresa, Freddie Mercury",
      "Sapphire", "Mutable", "Cultural Trips\r\nEcological Tours",
      "Long before departure day, Virgos have read up on the history, checked the opening hours, "
-     "packed a small first-aid kit and labeled every charging cable. Cultural trips feed their "
-     "Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum "
-     "and stay behind to ask the guide a thoughtful question. Ecological tours suit them even "
-     "better: counting birds in a wetland reserve, learning how a mountain village manages its "
-     "water or helping a park crew replant a stretch of coastal forest. They like clean, simple "
-     "rooms, local food prepared with care and an itinerary with some breathing room. Litter on a "
-     "hiking trail upsets them, and more often than not they pack it out themselves."},
+     "packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their "
+     "Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the "
+     "museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them "
+     "even better: counting birds in a wetland reserve, learning how a mountain village manages "
+     "its water, or helping a park crew replant a stretch of coastal forest. They like clean, "
+     "simple rooms, local food prepared with care, and an itinerary with some breathing room. "
+     "Litter on a hiking trail upsets them, and more often than not they carry it out themselves."},
     {"Libra", "Air", "Venus",
-     "You have a gift for making things both fair and lovely. Venus rules your sign, which may be "
-     "why a badly set table tempts you to fix it, and your symbol, the scales, is no mere "
-     "decoration: you care about fairness more than about winning. You think clearly and talk "
-     "easily, as an Air sign should, and you can see what each side of a quarrel really wants, "
-     "often before they can. People call you when they need a second opinion or a go-between. Yet "
-     "yours is a cardinal sign, so you do more than weigh things up; you make the first move "
-     "toward a reconciliation, introduce strangers and ease a tense moment with a well-timed "
-     "question. Your style looks effortless and your manners are warm. Partnerships matter to you, "
-     "and you work hard to keep them balanced and kind.",
-     "Weighing every option can leave you stuck in the middle, unable to choose a restaurant, let "
-     "alone a job. You dislike conflict so much that you may agree to things you do not want and "
-     "then feel quietly resentful for weeks. Pleasing everyone is impossible, and trying wears you "
-     "out. Trust your own judgment: a fair no is kinder than an unwilling yes.",
+     "You have a gift for making things both fair and lovely. Venus rules your sign, which may "
+     "be why a badly set table tempts you to fix it, and the scales of your symbol are no mere "
+     "decoration: you care about justice more than about winning. You think clearly and talk "
+     "easily, as an Air sign should, and you can see what each side of a quarrel wants, often "
+     "before they know it. People call you when they need a second opinion or a go-between. Yet "
+     "yours is a cardinal sign, so you act on your judgments: you make the first move toward a "
+     "reconciliation, invite the new neighbors over, and ease a tense moment with a well-timed "
+     "question. Your style looks effortless, and your manners are warm. Partnerships matter to "
+     "you, and you work hard to keep them balanced and kind.",
+     "Weighing every option can leave you stuck in the middle, unable to choose a paint color, "
+     "let alone a job. You dislike conflict so much that you may agree to things you do not want "
+     "and then feel quietly resentful for weeks. Trying to please everyone wears you out, and it "
+     "rarely pleases anyone. When friends ask where you want to eat, you answer with a question "
+     "of your own.",
      "6 && 9", "Blue", "Friday", "Aquarius && Gemini",
      "Mahatma Gandhi, Oscar Wilde, John Lennon, Eleanor Roosevelt, Serena Williams", "Opal",
      "Cardinal", "Beach Vacations\r\nShopping Trips",
-     "Nothing restores the balance of Libra people like a beach vacation done well: white sand, a "
-     "striped umbrella, a good novel and a cold drink brought to them with a smile. Evenings "
-     "belong to a candlelit table within sound of the waves. They seldom travel alone and like to "
-     "plan with a partner, each naming one thing the trip must include. Shopping trips are nearly "
-     "as dear to them, since Venus gives them an eye for fabrics, ceramics and well-cut clothes; "
-     "they bargain politely in a souk or spend hours in the small boutiques of an old quarter, "
-     "coming home with one fine bowl rather than ten trinkets. They choose hotels for their design "
-     "as much as their location, and they notice the flowers in the lobby. Harsh lighting, a "
-     "brusque front desk or a crooked picture frame can spoil an otherwise perfect stay."},
+     "Nothing restores the balance of Libra people like a beach vacation done well: white sand, "
+     "a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings "
+     "belong to a candlelit table within sound of the waves. They seldom travel alone and like "
+     "to plan with a partner, each naming one thing the trip must include. Shopping trips are "
+     "nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut "
+     "clothes; they bargain politely in a Marrakesh souk or spend hours in the small boutiques "
+     "of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose "
+     "hotels for their design as much as for their location, and they notice the flowers in the "
+     "lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an "
+     "otherwise perfect stay."},
     {"Scorpio", "Water", "Pluto and Mars",
-     "You feel everything at full strength, and you do nothing halfway. You have two rulers, and "
-     "it shows: Pluto lends you the patience to dig for what is hidden, Mars the drive to act on "
-     "what you find. Like the deep water of your element, you are calm on top and busy underneath; "
-     "people find it hard to hide the truth from you, and they often tell you things they have "
-     "told no one else. You keep those confidences. Your loyalty is the fixed kind: it holds "
-     "through storms that would scatter lighter friendships, and when someone you love is "
-     "threatened, you show the scorpion's sting. In a crisis you are resourceful, in company "
-     "magnetic, and after a loss you have a remarkable capacity to rebuild.",
-     "Your intensity can tip into suspicion. You may test people to see whether they deserve your "
-     "trust, and a single betrayal can harden into a grudge that lasts for years. Because you "
-     "guard your own feelings closely, others find you hard to read, even a little intimidating. "
-     "Jealousy and the wish to control how things turn out can creep into close relationships, "
-     "where they do the most harm. You rarely forget a slight; years later you can still name the "
-     "date, the place and exactly what was said.",
+     "You feel everything at full strength, and once you commit to a person or a cause, you "
+     "commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig "
+     "for what is hidden, Mars the drive to act on what you find. Like the deep water of your "
+     "element, you are calm on top and busy underneath; people find it hard to hide the truth "
+     "from you, and they often tell you things they have told no one else. You keep those "
+     "confidences. Your loyalty is the fixed kind: it holds through storms that would scatter "
+     "lighter friendships, and when someone you love is threatened, you show the scorpion's "
+     "sting. In a crisis you are resourceful, in company magnetic, and after a loss you rebuild, "
+     "quietly and thoroughly.",
+     "Your intensity can tip into suspicion. You may test people to see whether they deserve "
+     "your trust, and a single betrayal can end a friendship overnight. Because you guard your "
+     "own feelings closely, others find you hard to read, even a little intimidating. Jealousy "
+     "and the wish to control how things turn out can creep into close relationships, where they "
+     "do the most harm. You rarely forget a slight; years later you can still name the date, the "
+     "place, and exactly what was said.",
      "2 && 4", "Burgundy && Black", "Tuesday", "Cancer && Pisces",
      "Marie Curie, Pablo Picasso, Theodore Roosevelt, Grace Kelly, Diego Maradona", "Topaz",
      "Fixed", "Adventure Trips\r\nExotic Vacations\r\nEcological Tours",
      "Scorpios want the story behind the view. Adventure trips thrill them most when there is "
-     "something to uncover: guided snorkeling in a clear cenote, a wreck dive for the certified "
-     "divers among them, a night walk with a park ranger. Exotic vacations attract them too, such "
-     "as a spice market in Zanzibar, a hilltop temple in Laos or a hot spring at the end of a long "
-     "mountain road. Ecological tours draw them to rainforests and coral reefs. They prefer a "
-     "private guide to a crowded tour bus, ask locals about legends and ghost stories, and come "
-     "home with secrets they share with very few."},
+     "something to uncover: guided snorkeling in a flooded cave in Mexico, a dive to a sunken "
+     "wreck, or a night walk with a park ranger. Exotic vacations tempt them too: a week among "
+     "the spice farms of Zanzibar, a stay near the hilltop temples of Laos, or a few nights in a "
+     "Bhutanese valley at the end of a long mountain road. Ecological tours draw them to "
+     "rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals "
+     "about legends and ghost stories, and share what they learn with very few."},
     {"Sagittarius", "Fire", "Jupiter",
-     "You are an optimist with a traveler's soul. Your ruler is Jupiter, the largest planet, and "
-     "everything about you runs large: a generous spirit and a big appetite for life, learning "
-     "and laughter. Your Fire is the campfire kind, warm and sociable, and being mutable you can "
-     "change direction the moment something more interesting comes into view. Like the archer "
-     "drawing a bow at a far target, you keep your eyes on the horizon, whether that means a new "
-     "country, a new language or a new philosophy. You are honest, often delightfully so, and your "
-     "humor can lift a gloomy room in seconds. Friends love your openness, your faith in people "
-     "and the way you turn an ordinary errand into a small expedition. You learn from everyone you "
-     "meet and pass on what you know without showing off. Freedom matters to you, and you would "
-     "never ask a friend to give up theirs.",
+     "You are an optimist, and you were never meant to stay in one place for long. Jupiter, the "
+     "largest planet, governs your sign, and everything about you runs large: a generous spirit "
+     "and a big appetite for travel, learning, and laughter. Your Fire is the campfire kind, "
+     "warm and sociable. Mutable as you are, you can change direction the moment something more "
+     "interesting comes into view. Like the archer drawing a bow at a far target, you aim beyond "
+     "what you can see, whether that means a new country, a new language, or a new philosophy. "
+     "Your candor is often delightful, and your jokes can rescue a dull dinner party. Friends "
+     "love your openness, your trust in strangers, and the way you turn an ordinary errand into "
+     "a small expedition. You learn from everyone you meet and pass on what you know without "
+     "showing off. Freedom matters to you, and you would never ask a friend to give up theirs.",
      "Your honesty can land like an arrow in the wrong place. You say what you think, sometimes "
-     "without asking whether anyone wanted to hear it. Routine bores you, so promises, bills and "
-     "deadlines may slide while you chase the next big thing. You also believe a day holds more "
-     "than it does, which is how a quick coffee turns into a three-hour lunch and a missed train.",
+     "without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, "
+     "and deadlines may slide while a new plan has your attention. You also believe a day holds "
+     "more than it does, which is how a quick coffee turns into a long afternoon and a missed "
+     "train.",
      "5 && 7", "Purple", "Thursday", "Aries && Leo",
      "Mark Twain, Winston Churchill, Walt Disney, Jane Austen, Frank Sinatra, Bruce Lee, Emily "
      "Dickinson",
      "Turquoise", "Mutable",
      "Mountain Adventure Trips\r\nDeep Sea Fishing\r\nCross Country Backpack Trips",
-     "Sagittarians treat a map as an invitation. Mountain adventure trips call to them first: a "
-     "well-marked trail to a high pass, a summit hut where strangers trade stories over hot soup, "
-     "and the rest day for acclimatizing that they grumble about and take anyway. Deep-sea fishing "
-     "brings out their Jupiter-sized optimism, since hours on a charter boat's rolling deck never "
-     "shake their certainty that the big one is about to bite. Cross-country backpacking trips may "
-     "be their greatest love: a rail pass, a sleeping bag, a route sketched in pencil and the "
-     "freedom to stay longer wherever people are friendly. Luxury means little to them; hostels "
-     "and campgrounds suit them fine. They learn a few words of every language, eat whatever the "
-     "locals eat and stay in touch with the friends they made along the way."},
+     "Sagittarians cannot look at a map without planning a route across it. Mountain adventure "
+     "trips call to them first: a well-marked trail to a high pass, a summit hut where strangers "
+     "trade stories over hot soup, and the rest day for acclimatizing that they grumble about "
+     "and take anyway. Deep-sea fishing brings out their Jupiter-sized optimism, since hours on "
+     "a charter boat's rolling deck never shake their certainty that the big one is about to "
+     "bite. Cross-country backpacking trips may be their greatest love: a rail pass, a sleeping "
+     "bag, a route sketched in pencil, and the freedom to stay longer wherever people are "
+     "friendly. Hostels and campgrounds suit them fine. They learn a few words of every "
+     "language, eat whatever the locals eat, and still send holiday cards to a shepherd from the "
+     "Pyrenees."},
     {"Capricorn", "Earth", "Saturn",
-     "You climb steadily toward what you want, like a mountain goat picking its way up a cliff one "
-     "sure step at a time. Saturn, your ruler, is the planet of time and structure, and you have a "
-     "feel for both: you know what a task will take and you budget for it. Earth keeps you "
-     "practical, and like every cardinal sign you start things; when a job needs doing, you take "
-     "charge and see it through. People trust you with money, plans and promises because you keep "
-     "all three. Your humor is dry and often catches people off guard, and you tend to grow more "
-     "relaxed and playful with the years, as if you had saved your youth for later. You respect "
-     "tradition and learn from those who came before you. Hard work does not frighten you, and "
-     "what you build tends to be standing decades later.",
-     "Duty can crowd delight out of your life. You may work long past the point of sense, measure "
-     "your worth by results and look down on people who move more slowly. Because Saturn makes you "
-     "cautious, you sometimes turn down a good chance simply because it is new. Showing your "
-     "feelings does not come easily, so others may think you cold when you are only reserved. "
-     "Pessimism creeps in when things go badly. Put rest in your calendar as firmly as you put "
-     "meetings there, and let people see the warmth behind your careful manner.",
+     "You climb steadily toward what you want, like a mountain goat picking its way up a cliff "
+     "one sure step at a time. Your ruling planet, Saturn, stands for time and structure, and "
+     "you have a feel for both: you know what a task will take, and you budget for it. Earth "
+     "keeps you practical, and your cardinal quality puts you in charge when a job needs doing; "
+     "you stay until it is done. People trust you with money, plans, and promises because you "
+     "keep all three. Your humor is dry and often catches people off guard, and you tend to grow "
+     "more relaxed and playful with the years, as if you had saved your youth for later. You "
+     "value tradition and ask the old-timers how things used to be done. Dull work does not put "
+     "you off, and what you build tends to be standing decades later.",
+     "Duty can crowd delight out of your life. You may work long past the point of sense, "
+     "measure your worth by results, and look down on people who move more slowly. Saturn makes "
+     "you cautious, and you sometimes turn down a good chance simply because it is new. Showing "
+     "your feelings does not come easily, so others may think you cold when you are only "
+     "reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your "
+     "mind stays at the office, going over tomorrow's list and next quarter's numbers.",
      "8 && 2", "Brown", "Saturday", "Taurus && Virgo",
      "Isaac Newton, Louis Pasteur, Rudyard Kipling, Elvis Presley, Muhammad Ali, David Bowie, "
      "Tiger Woods",
      "Garnet", "Cardinal", "Educational Trips\r\nLuxurious Trips\r\nPopular Tourist Locations",
      "Capricorn travelers like a trip with a purpose. Educational trips come first: a summer "
-     "course in architecture, a guided tour of ancient ruins, a week learning how cheese is made "
-     "in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, as a "
-     "reward honestly earned. Popular tourist locations do not put them off either, because they "
-     "value the classics and want to see the famous cathedral with their own eyes. They plan "
-     "carefully, book well ahead and keep every receipt in a labeled envelope. After a day of "
-     "sightseeing they have seen more than anyone else in the group and still know where the car "
-     "is parked."},
+     "course in architecture, a guided tour of ancient ruins, or a week learning how cheese is "
+     "made in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, "
+     "as a reward they have worked for. Popular tourist locations do not put them off either, "
+     "because they respect the classics and want to stand inside the famous cathedral "
+     "themselves. They plan carefully, compare prices, and keep every receipt in a labeled "
+     "envelope. After a day of sightseeing they have seen more than anyone else in the group and "
+     "still know where the car is parked."},
     {"Aquarius", "Air", "Uranus and Saturn",
-     "You think ahead of your time, and you are not afraid to be different. Uranus, one of your "
-     "two rulers, brings sudden insight and a love of invention, while Saturn, the other, gives "
-     "you the staying power to turn a bright idea into real change. Air is your element, and you "
-     "are happiest in the world of thought, talking about the future, science or how a town could "
-     "be run better. Like the water bearer who pours for everyone, you share knowledge and help "
-     "freely and treat friends, neighbors and strangers with the same open respect. Your "
-     "principles are fixed, like your sign, and no fashion moves them. You are original, tolerant "
-     "and loyal to causes bigger than yourself, and you have a knack for gathering unusual, "
-     "talented people around a shared project.",
+     "You see where things are heading before most people do, and you say so, even when it "
+     "sounds odd at first. Uranus, one of your two rulers, brings sudden insight and a love of "
+     "invention, while Saturn, the other, gives you the staying power to turn a bright idea into "
+     "real change. An Air sign, you are happiest in the world of thought, talking about the "
+     "future, science, or how a town could be run better. Like the water bearer who pours for "
+     "everyone, you share knowledge and help freely, and you treat friends, neighbors, and "
+     "strangers with the same respect. Your principles are fixed, like your sign, and no fashion "
+     "moves them. You are original and tolerant, you serve the community garden or the school "
+     "board year after year, and you have a knack for gathering unusual, talented people around "
+     "a shared project.",
      "Your independence can make you seem distant. You care about humanity as a whole, yet one "
-     "upset person in front of you can leave you at a loss, and you may retreat into theory when a "
-     "hug is what is needed. You can defend your opinions with the stubbornness of a fixed sign, "
-     "even while describing yourself as open-minded. You enjoy shocking people a little, and the "
-     "wish to be unusual can turn into contrariness for its own sake. Rules that seem pointless "
-     "provoke you, even when they protect someone. Friends have watched you argue for a position "
-     "at dinner purely because everyone else at the table agreed with it.",
+     "upset person in front of you can leave you at a loss, and you may retreat into theory when "
+     "a hug is what is needed. You can defend your opinions with the stubbornness of a fixed "
+     "sign, even while describing yourself as open-minded. Rules that seem pointless provoke "
+     "you, even when they protect someone. A sudden enthusiasm can pull you away from a promise "
+     "you made last week. You also enjoy shocking people a little: friends have watched you "
+     "argue for a position at dinner purely because everyone else at the table agreed with it.",
      "1 && 7", "Violet", "Wednesday", "Gemini && Libra",
      "Wolfgang Amadeus Mozart, Charles Darwin, Abraham Lincoln, Virginia Woolf, Bob Marley",
      "Amethyst", "Fixed", "Ecological Trips\r\nSporting Trips",
-     "When Aquarians travel, the journey has to mean something. An ecological trip gives their "
-     "forward-looking Air minds something to work on: a week counting seabirds for researchers, a "
-     "car-free island, an eco-lodge that grows its own food and runs on solar panels. They are "
-     "drawn to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut "
-     "cross-country ski tour or a tournament in a sport few people have heard of. They take the "
-     "train when they can, carry a refillable water bottle and their own travel mug, and make "
-     "friends across every border. A quirky museum of inventions delights them more than another "
-     "famous palace."},
+     "Aquarians travel to see how things could be done differently. An ecological trip feeds "
+     "their forward-looking Air minds: a week counting seabirds for researchers, a bicycle tour "
+     "of a car-free island, or a stay at an eco-lodge that runs on solar power and collects its "
+     "own rainwater. They are drawn to sporting trips too, often unusual ones: kiteboarding "
+     "lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have "
+     "heard of. They take the train when they can, carry their own water bottle and travel mug, "
+     "and trade addresses with volunteers from half a dozen countries. A quirky museum of "
+     "inventions delights them more than another famous palace."},
     {"Pisces", "Water", "Neptune and Jupiter",
      "You feel the world through your skin, and there is room in your compassion for almost "
-     "everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith in "
-     "people. Water, your element, makes you porous: you pick up moods and hidden needs, often "
-     "before a friend has found the words. Your sign's two fish swim in opposite directions, and "
-     "you, too, hold dreams and reality together, which makes you an artist at heart, whether you "
-     "paint, write, play music or tell a wonderful bedtime story. Mutable by nature, you flow "
-     "around obstacles instead of battering them. People bring you their sorrows because you never "
-     "judge. Kindness, intuition and a quiet spiritual depth are your great strengths.",
-     "Your soft heart can lead you to take on other people's troubles until you are carrying far "
-     "more than your share. You may slip into daydreams when bills, deadlines or hard talks "
-     "arrive, and you find it difficult to say no. Boundaries blur, and you can end up feeling "
-     "used. Sometimes you see people as you wish them to be. Keep one foot on dry land, set clear "
-     "limits and let others carry their own load.",
+     "everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith "
+     "in people. As a Water sign you absorb whatever surrounds you: you pick up moods and hidden "
+     "needs, often before a friend has found the words. Your sign's two fish swim in opposite "
+     "directions, and you, too, feel the pull of both dreams and daily life; out of that tension "
+     "comes your creative streak, whether you paint, write, play music, or invent a bedtime "
+     "story on the spot. Mutable by nature, you flow around obstacles instead of battering them. "
+     "People confide their sorrows in you because you never judge, and they leave lighter than "
+     "they came.",
+     "Your sympathy can lead you to take on other people's troubles until you are carrying far "
+     "more than your share. You find it hard to say no, boundaries blur, and you can end up "
+     "feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or "
+     "difficult conversations arrive, you may drift into daydreams instead, and the envelopes "
+     "pile up unopened on the hall table while you finish one more chapter.",
      "2 && 6", "Sea green", "Friday", "Cancer && Scorpio",
      "Michelangelo, Albert Einstein, Victor Hugo, Elizabeth Taylor, Steve Jobs", "Aquamarine",
      "Mutable", "Mountain trips\r\nWater Sports",
      "Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, "
-     "with misty valleys, quiet chapels and wildflower meadows above the tree line. True to their "
-     "Water element, they are happiest in it: water sports, whether snorkeling, a surf lesson at a "
-     "beginner beach or a kayak trip along the coast, bring them pure joy. They love music "
-     "festivals, sunsets and fishing harbors, and they often come home with sketches instead of "
-     "photos."},
+     "with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to "
+     "their element, they are most at home in water: snorkeling over a reef, a beginners' surf "
+     "lesson, or a guided kayak trip along the coast makes them lose track of time. They love "
+     "music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others "
+     "would take photos."},
 }};
 
 std::optional<int> findSignRow(std::string_view name) {
