@@ -28,12 +28,11 @@ const std::array<SignProfile, 12> SignTable = {{
      "Vincent van Gogh, Charlie Chaplin, Thomas Jefferson, Maya Angelou, Elton John", "Diamond",
      "Cardinal", "Adventure Trips\r\nSafari Trips",
      "An hour on a beach chair is plenty for people born under Aries; after that they want their "
-     "pulse to rise. They go looking for a zip line over a canyon, a white-water run through a "
-     "gorge, or a guided climb up a volcano that still smokes. Their favorite trip of all may be "
-     "a week in the African bush, where hours of bumping along a dirt track in an open safari "
-     "vehicle feel like nothing once a lion strolls past. They pack light and are first in line "
-     "for anything that comes with a helmet. Delays annoy them, but a detour with a story "
-     "attached wins them over."},
+     "pulse to rise. They go looking for a zip line over a canyon, a bungee jump from a bridge, or "
+     "a guided glacier hike in crampons. Their favorite trip of all may be a week in the African "
+     "bush, where hours of bumping along a dirt track in an open safari vehicle feel like nothing "
+     "once a lion strolls past. They pack light and are first in line for anything that comes with "
+     "a helmet. Delays annoy them, but a detour with a story attached wins them over."},
     {"Taurus", "Earth", "Venus",
      "You hold steady when others sway, and people lean on you for it. With Venus as your ruler "
      "and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. "
@@ -52,13 +51,12 @@ const std::array<SignProfile, 12> SignTable = {{
      "6", "Green", "Friday", "Capricorn && Virgo",
      "Florence Nightingale, Sigmund Freud, Salvador Dalí, Audrey Hepburn, Harry S. Truman",
      "Emerald", "Fixed", "Cultural Trips\r\nStylish and Happening Spots",
-     "Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base "
-     "over five hurried stops, and they judge a place by its bread, its cheese, and the weight "
-     "of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a "
-     "chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, "
-     "lively spots please them too, as long as the chairs are comfortable and the cooking "
-     "justifies the prices. Early flights and cramped buses are the parts of travel they would "
-     "gladly skip."},
+     "Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base over "
+     "five hurried stops, and they judge a place by its bread, its coffee, and the weight of its "
+     "sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a chamber "
+     "concert in a painted hall, and a slow morning in an old market town. Fashionable, lively "
+     "spots please them too, as long as the chairs are comfortable and the cooking justifies the "
+     "prices. Early flights and cramped buses are the parts of travel they would gladly skip."},
     {"Gemini", "Air", "Mercury",
      "You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, "
      "keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi "
@@ -140,13 +138,13 @@ const std::array<SignProfile, 12> SignTable = {{
      "Napoleon Bonaparte, Herman Melville, Neil Armstrong, Alfred Hitchcock, Madonna, Roger "
      "Federer",
      "Ruby", "Fixed", "Luxurious Trips\r\nStylish and Happening Spots",
-     "For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: "
-     "a suite with a view, a spa robe with their initials on it, and a concierge who knows their "
-     "names by the first evening. Abroad they are generous hosts who treat the whole group to "
+     "For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a "
+     "suite with a view, a spa robe with their initials on it, and a concierge who remembers how "
+     "they take their coffee. Abroad they are generous hosts who treat the whole group to "
      "champagne and insist on the best table, because glamour is no fun unless it is "
-     "shared.\r\n\r\nStylish and happening spots draw them too: rooftop bars, opening nights, "
-     "and the liveliest beach club in town. They dress up for dinner, take a great many photos, "
-     "and come home with stories, most of them improved in the telling."},
+     "shared.\r\n\r\nStylish and happening spots draw them too: rooftop bars, opening nights, and "
+     "the liveliest beach club in town. They dress up for dinner, take a great many photos, and "
+     "come home with stories, most of them improved in the telling."},
     {"Virgo", "Earth", "Mercury",
      "You spot the typo, the loose button, and the friend who needs help but will not ask. "
      "Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can "
@@ -164,12 +162,12 @@ const std::array<SignProfile, 12> SignTable = {{
      "Sapphire", "Mutable", "Cultural Trips\r\nEcological Tours",
      "Long before departure day, Virgos have read up on the history, checked the opening hours, "
      "packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their "
-     "Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the "
-     "museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them "
-     "even better: counting birds in a wetland reserve, learning how a mountain village manages "
-     "its water, or helping a park crew replant a stretch of coastal forest. They like clean, "
-     "simple rooms, local food prepared with care, and an itinerary with some breathing room. "
-     "Litter on a hiking trail upsets them, and more often than not they carry it out themselves."},
+     "Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum "
+     "and stay behind to ask the guide a thoughtful question. Ecological tours suit them even "
+     "better: counting butterflies for a meadow survey, learning how a mountain village manages "
+     "its water, or helping a park crew restore a salt marsh. They like clean, simple rooms, local "
+     "food prepared with care, and an itinerary with some breathing room. Litter on a hiking trail "
+     "upsets them, and more often than not they carry it out themselves."},
     {"Libra", "Air", "Venus",
      "You have a gift for making things both fair and lovely. Venus rules your sign, which may "
      "be why a badly set table tempts you to fix it, and the scales of your symbol are no mere "
@@ -188,16 +186,15 @@ const std::array<SignProfile, 12> SignTable = {{
      "6 && 9", "Blue", "Friday", "Aquarius && Gemini",
      "Mahatma Gandhi, Oscar Wilde, John Lennon, Eleanor Roosevelt, Serena Williams", "Opal",
      "Cardinal", "Beach Vacations\r\nShopping Trips",
-     "Nothing restores the balance of Libra people like a beach vacation done well: white sand, "
-     "a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings "
-     "belong to a candlelit table within sound of the waves. They seldom travel alone and like "
-     "to plan with a partner, each naming one thing the trip must include. Shopping trips are "
-     "nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut "
-     "clothes; they bargain politely in a Marrakesh souk or spend hours in the small boutiques "
-     "of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose "
-     "hotels for their design as much as for their location, and they notice the flowers in the "
-     "lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an "
-     "otherwise perfect stay."},
+     "Nothing restores the balance of Libra people like a beach vacation done well: white sand, a "
+     "striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings "
+     "belong to a candlelit table within sound of the waves. They seldom travel alone and like to "
+     "plan with a partner, each naming one thing the trip must include. Shopping trips are nearly "
+     "as dear to them, since they have an eye for fabrics, ceramics, and well-cut clothes; they "
+     "bargain politely in a Jaipur bazaar or spend hours in the small boutiques of an old quarter, "
+     "coming home with one fine bowl rather than ten trinkets. They choose hotels for their design "
+     "as much as for their location, and they notice the flowers in the lobby. Harsh lighting, a "
+     "brusque front desk, or a crooked picture frame can spoil an otherwise perfect stay."},
     {"Scorpio", "Water", "Pluto and Mars",
      "You feel everything at full strength, and once you commit to a person or a cause, you "
      "commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig "
@@ -218,10 +215,10 @@ const std::array<SignProfile, 12> SignTable = {{
      "Marie Curie, Pablo Picasso, Theodore Roosevelt, Grace Kelly, Diego Maradona", "Topaz",
      "Fixed", "Adventure Trips\r\nExotic Vacations\r\nEcological Tours",
      "Scorpios want the story behind the view. Adventure trips thrill them most when there is "
-     "something to uncover: guided snorkeling in a flooded cave in Mexico, a dive to a sunken "
-     "wreck, or a night walk with a park ranger. Exotic vacations tempt them too: a week among "
-     "the spice farms of Zanzibar, a stay near the hilltop temples of Laos, or a few nights in a "
-     "Bhutanese valley at the end of a long mountain road. Ecological tours draw them to "
+     "something to uncover: a dive to a sunken wreck, a trek to an abandoned mining town, or a "
+     "search for rock art in a desert canyon. Exotic vacations tempt them too: a week among the "
+     "spice farms of Zanzibar, a stay in the old Silk Road cities of Uzbekistan, or a few nights "
+     "in a Bhutanese valley at the end of a long mountain road. Ecological tours draw them to "
      "rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals "
      "about legends and ghost stories, and share what they learn with very few."},
     {"Sagittarius", "Fire", "Jupiter",
@@ -304,14 +301,14 @@ const std::array<SignProfile, 12> SignTable = {{
      "1 && 7", "Violet", "Wednesday", "Gemini && Libra",
      "Wolfgang Amadeus Mozart, Charles Darwin, Abraham Lincoln, Virginia Woolf, Bob Marley",
      "Amethyst", "Fixed", "Ecological Trips\r\nSporting Trips",
-     "Aquarians travel to see how things could be done differently. An ecological trip feeds "
-     "their forward-looking Air minds: a week counting seabirds for researchers, a bicycle tour "
-     "of a car-free island, or a stay at an eco-lodge that runs on solar power and collects its "
-     "own rainwater. They are drawn to sporting trips too, often unusual ones: kiteboarding "
-     "lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have "
-     "heard of. They take the train when they can, carry their own water bottle and travel mug, "
-     "and trade addresses with volunteers from half a dozen countries. A quirky museum of "
-     "inventions delights them more than another famous palace."},
+     "Aquarians travel to see how things could be done differently. An ecological trip feeds their "
+     "forward-looking Air minds: a week measuring sea turtles for researchers, a bicycle tour of a "
+     "car-free island, or a stay at an eco-lodge that runs on sun and wind alone. They are drawn "
+     "to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut cross-country "
+     "ski tour, or a tournament in a sport few people have heard of. They take the train when they "
+     "can, carry their own water bottle and travel mug, and trade addresses with volunteers from "
+     "half a dozen countries. A quirky museum of inventions delights them more than another famous "
+     "palace."},
     {"Pisces", "Water", "Neptune and Jupiter",
      "You feel the world through your skin, and there is room in your compassion for almost "
      "everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith "
@@ -325,17 +322,17 @@ const std::array<SignProfile, 12> SignTable = {{
      "Your sympathy can lead you to take on other people's troubles until you are carrying far "
      "more than your share. You find it hard to say no, boundaries blur, and you can end up "
      "feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or "
-     "difficult conversations arrive, you may drift into daydreams instead, and the envelopes "
-     "pile up unopened on the hall table while you finish one more chapter.",
+     "difficult conversations arrive, you may drift into daydreams instead, and the envelopes pile "
+     "up unopened on the hall table while you write a song for a friend's birthday.",
      "2 && 6", "Sea green", "Friday", "Cancer && Scorpio",
      "Michelangelo, Albert Einstein, Victor Hugo, Elizabeth Taylor, Steve Jobs", "Aquamarine",
      "Mutable", "Mountain trips\r\nWater Sports",
      "Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, "
-     "with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to "
-     "their element, they are most at home in water: snorkeling over a reef, a beginners' surf "
-     "lesson, or a guided kayak trip along the coast makes them lose track of time. They love "
-     "music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others "
-     "would take photos."},
+     "with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to their "
+     "element, they are most at home in water: a swim in a mountain lake, a morning on a "
+     "paddleboard, or a canoe on a quiet river makes them lose track of time. They love music "
+     "festivals, sunsets, and fishing harbors, and they fill a sketchbook where others would take "
+     "photos."},
 }};
 
 std::optional<int> findSignRow(std::string_view name) {
