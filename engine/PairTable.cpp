@@ -265,18 +265,18 @@ const std::array<PairRow, 78> PairTable = {{
      "gate the talk stops. The water bearer finds the name first and stands back, saying nothing, "
      "until the crab is ready."},
     {"Cancer and Pisces",
-     "Moods pass between the crab and the fish without a word, which makes a week on a small "
-     "sailboat easy. With a skipper at the helm in Greece's Ionian Islands, they snorkel clear "
-     "coves off Ithaca and climb to a hill village for honey. Alike in most things, they even "
-     "agree that someone else should choose the anchorage. The skipper obliges with a bay that has "
-     "one taverna and one free table."},
+     "The crab and the fish rarely need to explain a mood to each other, which makes a week on a "
+     "small sailboat easy. With a skipper at the helm in Greece's Ionian Islands, they snorkel "
+     "clear coves off Ithaca and climb to a hill village for honey. Alike in most things, they "
+     "even agree that someone else should choose the anchorage. The skipper obliges with a bay "
+     "that has one taverna and one free table."},
     {"Leo and Leo",
      "Only one of them can have the window seat, and the flight to Melbourne has barely left the "
      "gate before that is settled, for now. The city answers every lion wish: a suite above the "
      "Yarra River and a race-day train out to Flemington on the first Tuesday in November for the "
      "Melbourne Cup, in hats that took a month to choose. Two lions can turn a hat into a rivalry, "
-     "and each privately believes the other's is bigger. When a judge of the day's fashion contest "
-     "stops to admire one hat, its owner points proudly at the other."},
+     "and each privately believes the other's is bigger. When a fashion judge stops to admire one "
+     "hat, its owner points proudly at the other."},
     {"Leo and Virgo",
      "The lion has booked the luxury train to Machu Picchu, brunch included; the maiden has read "
      "four books on Inca stonework and hired the guide who wrote one. Between courses the lion "
@@ -336,10 +336,10 @@ const std::array<PairRow, 78> PairTable = {{
      "They seldom quarrel, though the plan never allows a second swim. At Cala Macarella the "
      "scales float so long that the maiden, sighing, rewrites the afternoon."},
     {"Virgo and Scorpio",
-     "Borneo keeps its best secrets for nightfall, so the scorpion books a guided walk after dark "
-     "in Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog "
-     "no bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, "
-     "they spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
+     "Much of Borneo's wildlife waits for nightfall, so the scorpion books a guided night walk in "
+     "Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog no "
+     "bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, they "
+     "spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
      "crash through the trees. The maiden fills a notebook with sketches, skipping only a spider "
      "too large to look at for long."},
     {"Virgo and Sagittarius",
@@ -431,7 +431,7 @@ const std::array<PairRow, 78> PairTable = {{
      "Pyramids of Giza with an Egyptologist, because the goat insists, then south into quiet. They "
      "spend a week on the Nile aboard a dahabiya, a sailing houseboat with eight cabins, and hire "
      "a guide in the Valley of the Kings who knows which painted tombs are open that season. In "
-     "Luxor two strong wills clash over the pace. Yet on the terrace of a grand old hotel in "
+     "Luxor two strong wills clash over the pace. Yet on the veranda of the Old Cataract Hotel in "
      "Aswan, as the small sailboats called feluccas tack home, the goat has left the schedule "
      "upstairs."},
     {"Scorpio and Aquarius",
