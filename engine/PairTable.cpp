@@ -75,10 +75,10 @@ const std::array<PairRow, 78> PairTable = {{
      "cause and Mars a contest: the water bearer logs every bird, and the ram turns the rescue "
      "into a race, then claims, with no witnesses, to have released the farthest flier."},
     {"Aries and Pisces",
-     "A dreamer and a charger sound hopeless together until they find water. On a guided rafting "
-     "day down Costa Rica's Pacuare River, the fish, who came for the waterfalls, paddles harder "
-     "than the ram. Lunch is on a riverbank, pineapple sliced on an upturned raft, while toucans "
-     "cross the gorge overhead. The ram eats standing up."},
+     "A dreamer and a charger sound hopeless together until they find water. On a guided "
+     "canyoneering day near Costa Rica's Arenal Volcano, rappelling down one waterfall after "
+     "another, the fish goes first at every drop. Lunch is pineapple on a rock midstream while "
+     "toucans cross the gorge overhead. The ram eats standing up."},
     {"Taurus and Taurus",
      "Lunch in Lyon lasts until four, and neither bull minds. They come back every spring to the "
      "same small hotel on the Saône and the same bouchon, one of the city's checked-tablecloth "
