@@ -71,9 +71,9 @@ const std::array<PairRow, 78> PairTable = {{
     {"Aries and Aquarius",
      "Late August on Heimaey, off Iceland's south coast, brings the puffling nights: young "
      "puffins, drawn by the town lights, crash-land in the streets, and townspeople box them up to "
-     "set free over the sea the next day. The water bearer volunteers them both. Uranus wants a "
-     "cause and Mars a contest: the water bearer logs every bird, and the ram turns the rescue "
-     "into a race, then claims, with no witnesses, to have released the farthest flier."},
+     "set free over the sea the next day. The water bearer volunteers them both, then logs every "
+     "bird, while the ram turns the rescue into a race and claims, with no witnesses, to have "
+     "released the farthest flier."},
     {"Aries and Pisces",
      "A dreamer and a charger sound hopeless together until they find water. On a guided "
      "canyoneering day near Costa Rica's Arenal Volcano, rappelling down one waterfall after "
@@ -135,10 +135,9 @@ const std::array<PairRow, 78> PairTable = {{
     {"Taurus and Capricorn",
      "Not a cent is wasted and not a pleasure skipped when the goat and the bull pool their money. "
      "In Vienna it pays for a guided morning at Schönbrunn, the Bruegels at the Kunsthistorisches "
-     "Museum, and a coffeehouse where one slice of cake buys a table for the afternoon. Saturn's "
-     "thrift meets Venus's taste without a quarrel. The best find is a Heuriger, a winemaker's "
-     "tavern at the city's edge, and after three nights running the goat figures it costs less "
-     "than staying in."},
+     "Museum, and a coffeehouse where one slice of cake buys a table for the afternoon. The best "
+     "find is a Heuriger, a winemaker's tavern at the city's edge, and after three nights running "
+     "the goat figures it costs less than staying in."},
     {"Taurus and Aquarius",
      "Velvet chairs, fine dining, and a gallery or two make the bull's perfect weekend. The water "
      "bearer would trade all of it for a morning on an urban farm and an afternoon cheering a "
@@ -191,9 +190,9 @@ const std::array<PairRow, 78> PairTable = {{
     {"Gemini and Sagittarius",
      "The archer has sold them on the Camino de Santiago, the last seventy miles from Sarria, and "
      "the twins make ideal pilgrims: they talk to everyone, so a fifteen-mile day takes ten hours. "
-     "Jupiter's optimism feeds Mercury's curiosity, and every village adds a detour: a chapel, an "
-     "octopus lunch in Melide. They lose a night's reservation, but reach the cathedral square "
-     "with forty new friends and no patience for the word \"itinerary.\""},
+     "The archer approves every detour, however long: a chapel, an octopus lunch in Melide. They "
+     "lose a night's reservation, but reach the cathedral square with forty new friends and no "
+     "patience for the word \"itinerary.\""},
     {"Gemini and Capricorn",
      "In Istanbul the goat has booked an Ottoman historian for Topkapı Palace; the twins would "
      "rather chase a stranger's tip to a tavern in Kadıköy, across the Bosporus. The goat calls "
@@ -292,10 +291,9 @@ const std::array<PairRow, 78> PairTable = {{
     {"Leo and Scorpio",
      "The lion and the scorpion rarely give up a plan, and both bring one to Bali. The lion has "
      "picked the resort everyone is posting about; the scorpion, the rainforest of West Bali "
-     "National Park with a ranger, and an eco-lodge down a dirt road. A week of sparring follows, "
-     "the Sun's glare against Pluto's stare. It ends at four in the morning on a guided climb of "
-     "Mount Batur, which the lion agreed to only for the photos. At the crater rim, as the sun "
-     "comes up, the lion forgets to take any."},
+     "National Park with a ranger, and an eco-lodge down a dirt road. A week of sparring follows. "
+     "It ends at four in the morning on a guided climb of Mount Batur, which the lion agreed to "
+     "only for the photos. At the crater rim, as the sun comes up, the lion forgets to take any."},
     {"Leo and Sagittarius",
      "The lion and the archer say yes before anyone has finished the question, which is how they "
      "end up in a suite at Lake Louise, in the Canadian Rockies, with bear spray on the archer's "
@@ -338,10 +336,10 @@ const std::array<PairRow, 78> PairTable = {{
     {"Virgo and Scorpio",
      "Much of Borneo's wildlife waits for nightfall, so the scorpion books a guided night walk in "
      "Malaysian Sabah. Under the leaves they find stick insects longer than a hand and a frog no "
-     "bigger than a thumbnail. With Mercury's eye for detail and Pluto's nose for the hidden, they "
-     "spot more than either would alone. At dusk on the Kinabatangan River, proboscis monkeys "
-     "crash through the trees. The maiden fills a notebook with sketches, skipping only a spider "
-     "too large to look at for long."},
+     "bigger than a thumbnail. Between the maiden's eye for detail and the scorpion's nose for the "
+     "hidden, they spot more than either would alone. At dusk on the Kinabatangan River, proboscis "
+     "monkeys crash through the trees. The maiden fills a notebook with sketches, skipping only a "
+     "spider too large to look at for long."},
     {"Virgo and Sagittarius",
      "The archer would set off with a backpack and no plan beyond the first night, a thought that "
      "keeps the maiden awake. Both are mutable, though, and bend more than they admit, so they "
