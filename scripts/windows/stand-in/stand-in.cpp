@@ -36,16 +36,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argv == nullptr)
         return 1;
-    if (argc > 1 && std::wstring(argv[1]) == L"--version") {
-        // As the real program answers, to its console if it has one.
-        if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-            const std::string text = "quenlow " QUENLOW_VERSION "\n";
-            DWORD written = 0;
-            WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), text.size(), &written,
-                      nullptr);
-        }
-        return 0;
-    }
     const HMODULE planted = LoadLibraryW(L"quenlow-planted.dll");
 
     std::string report = "argument: ";
