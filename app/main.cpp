@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "LibrarySearch.h"
 #include "Program.h"
 #include "QtPlatform.h"
 #include "WindowStyle.h"
@@ -79,6 +80,7 @@ Options parseArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    quenlow::limitLibrarySearch();
     quenlow::setApplicationIdentity();
     const Options options = parseArguments(argc, argv);
     if (options.exitCode >= 0)

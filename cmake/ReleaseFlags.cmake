@@ -15,8 +15,11 @@
 #
 # Debug, sanitized (QUENLOW_SANITIZE) and fuzz (QUENLOW_FUZZ) builds keep their own flags. A
 # build for Windows (scripts/build-windows) takes no flags of dpkg's, which describe Linux
-# programs: MinGW-w64's linker already makes the program relocatable (ASLR, high entropy) with
-# data that is not executable (DEP).
+# programs, but their Windows counterparts with MinGW-w64: the stack protector and fortified
+# calls (both from GCC's libssp, whose DLL libssp-0.dll the zip holds), and the program and its
+# DLLs relocatable anywhere in the 64-bit address space (ASLR with high entropy) with data that
+# is not executable (DEP). The linker's defaults give the last three already; they are stated
+# so that no other linker default takes them away. scripts/windows/test-installer checks them.
 
 option(QUENLOW_DPKG_BUILDFLAGS "Release builds take their hardening flags from dpkg-buildflags"
        ON)
@@ -76,6 +79,12 @@ if(QUENLOW_DPKG_BUILDFLAGS AND DPKG_BUILDFLAGS_EXECUTABLE AND CMAKE_SYSTEM_NAME 
       list(APPEND QUENLOW_RELEASE_LINK_OPTIONS -Wl,-z,ibt -Wl,-z,shstk)
     endif()
   endif()
+endif()
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND MINGW)
+  list(APPEND QUENLOW_RELEASE_COMPILE_OPTIONS -fstack-protector-strong -D_FORTIFY_SOURCE=2)
+  list(APPEND QUENLOW_RELEASE_LINK_OPTIONS -fstack-protector-strong
+       "LINKER:--high-entropy-va,--dynamicbase,--nxcompat")
 endif()
 
 # The last map that matches wins: the build folder may lie inside the source folder.
