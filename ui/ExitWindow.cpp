@@ -64,13 +64,14 @@ QGroupBox* navyGroup(const QString& caption, const char* name) {
     return group;
 }
 
-// Margins that put a layout's first control at (left, top) of a group box and keep it `right`
-// and `bottom` from the box's edges, whatever room the box's own frame and caption take.
-void placeInGroup(QGroupBox* group, QLayout* layout, int left, int top, int right, int bottom) {
+// Margins that put the first control of a group box's layout at (left, top) of the box and keep
+// the controls `right` and `bottom` from its edges, whatever room the box's own frame and
+// caption take. Called once the box is in its window, with the window's font.
+void placeInGroup(QGroupBox* group, int left, int top, int right, int bottom) {
     group->ensurePolished();
     const QMargins frame = group->contentsMargins();
-    layout->setContentsMargins(left - frame.left(), top - frame.top(), right - frame.right(),
-                               bottom - frame.bottom());
+    group->layout()->setContentsMargins(left - frame.left(), top - frame.top(),
+                                        right - frame.right(), bottom - frame.bottom());
 }
 
 } // namespace
@@ -89,6 +90,8 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     layout->setSpacing(10);
     layout->addLayout(leftPart);
     layout->addWidget(m_otherPrograms);
+    placeInGroup(m_referralGroup, 12, 30, 12, 7);
+    placeInGroup(m_otherPrograms, 12, 34, 12, 17);
     // Beyond the form's visible rectangle, below its button: reachable only with the Tab key.
     // No layout places a control outside its box, so this one field is placed by hand.
     m_message->setGeometry(12, 150, 484, 60);
@@ -210,7 +213,6 @@ QGroupBox* ExitWindow::createReferralForm() {
     fields->addWidget(m_friendName, 1, 0);
     fields->addWidget(m_friendEmail, 1, 1);
     auto* layout = new QVBoxLayout(group);
-    placeInGroup(group, layout, 12, 30, 12, 7);
     layout->setSpacing(0);
     layout->addLayout(fields);
     layout->addSpacing(8);
@@ -241,7 +243,6 @@ QGroupBox* ExitWindow::createOtherPrograms() {
     openPageOnClick(m_veltranoLink, m_platform, Page::Veltrano);
 
     auto* layout = new QVBoxLayout(group);
-    placeInGroup(group, layout, 12, 34, 12, 17);
     layout->setSpacing(0);
     layout->addWidget(m_otherProgramsText);
     layout->addSpacing(36);
