@@ -93,10 +93,8 @@ void Program::showInputWindow(const QWidget* from) {
                     if (holds(input))
                         showReading(user, companion);
                 });
-        connect(input, &InputWindow::savedReadingOpened, this, [this, input] {
-            if (holds(input))
-                hideExitWindow();
-        });
+        // Emitted after the reading was handed over, so from a window already forgotten.
+        connect(input, &InputWindow::savedReadingOpened, this, &Program::hideExitWindow);
     }
     m_input->show();
     m_input->activateWindow();

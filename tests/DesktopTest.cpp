@@ -145,6 +145,8 @@ private slots:
         }
         QVERIFY(result && result->isVisible());
         QTRY_VERIFY(!input); // handed over, as after the open dialog
+        // The exit screen is loaded hidden, its promotion drawn, as after the open dialog.
+        QVERIFY(program().exitWindow());
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblCaption_26"))->text(), shown);
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblSunSign_1"))->text(),
                  QStringLiteral("Aries"));
