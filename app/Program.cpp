@@ -8,9 +8,11 @@
 #include "ReportWindow.h"
 #include "ResultWindow.h"
 #include "UpdateReminder.h"
+#include "WindowSetUp.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <variant>
 
@@ -31,6 +33,10 @@ void setApplicationIdentity() {
     QCoreApplication::setOrganizationName(QStringLiteral("quenlow"));
     QCoreApplication::setApplicationName(QStringLiteral("quenlow"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENLOW_VERSION));
+    // The installed desktop file's name: the Wayland app id, by which the desktop ties the
+    // window to its menu entry and icon. On X11 the desktop file names the window class
+    // (StartupWMClass) instead.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
 }
 
 Program::Program(Platform& platform, QObject* parent) : QObject(parent), m_platform(platform) {}
@@ -66,8 +72,8 @@ bool Program::start() {
     }
     m_platform.seedRandom();
     runUpdateReminder(m_platform);
-    showInputWindow();
-    pickStartupOffer(m_platform, m_input);
+    showInputWindow(nullptr);
+    pickStartupOffer(m_platform, m_input ? m_input->offers() : nullptr);
     return true;
 }
 
@@ -76,12 +82,19 @@ void Program::openSavedReading(const QString& path) {
         m_input->openSavedReading(path);
 }
 
-void Program::showInputWindow() {
+void Program::showInputWindow(const QWidget* from) {
     if (!m_input) {
-        m_input = new InputWindow(m_platform);
-        connectMainWindow(m_input);
-        connect(m_input, &InputWindow::readingRequested, this, &Program::showReading);
-        connect(m_input, &InputWindow::savedReadingOpened, this, &Program::hideExitWindow);
+        InputWindow* input = new InputWindow(m_platform);
+        m_input = input;
+        centreOnScreenOf(input, from);
+        connectMainWindow(input);
+        connect(input, &InputWindow::readingRequested, this,
+                [this, input](const PersonEntry& user, const PersonEntry& companion) {
+                    if (holds(input))
+                        showReading(user, companion);
+                });
+        // Emitted after the reading was handed over, so from a window already forgotten.
+        connect(input, &InputWindow::savedReadingOpened, this, &Program::hideExitWindow);
     }
     m_input->show();
     m_input->activateWindow();
@@ -98,10 +111,18 @@ void Program::showReading(const PersonEntry& user, const PersonEntry& companion)
     }
     m_reading = std::get<Reading>(outcome);
     if (!m_result) {
-        m_result = new ResultWindow(m_platform);
-        connectMainWindow(m_result);
-        connect(m_result, &ResultWindow::printRequested, this, &Program::showReport);
-        connect(m_result, &ResultWindow::backRequested, this, &Program::back);
+        ResultWindow* result = new ResultWindow(m_platform);
+        m_result = result;
+        centreOnScreenOf(result, m_input);
+        connectMainWindow(result);
+        connect(result, &ResultWindow::printRequested, this, [this, result] {
+            if (holds(result))
+                showReport();
+        });
+        connect(result, &ResultWindow::backRequested, this, [this, result] {
+            if (holds(result))
+                back();
+        });
     }
     m_result->showReading(m_reading);
     m_result->show();
@@ -118,40 +139,48 @@ void Program::showReport() {
     m_report->activateWindow();
 }
 
-void Program::showAbout() {
-    auto* about = new AboutWindow(m_platform, qobject_cast<QWidget*>(sender()));
+void Program::showAbout(MainWindow* from) {
+    auto* about = new AboutWindow(m_platform, from);
     about->show();
 }
 
 void Program::back() {
-    showInputWindow();
+    showInputWindow(m_result);
     closeAsHandOver(m_result);
     hideExitWindow();
 }
 
+bool Program::holds(const MainWindow* window) const {
+    return window && (window == m_input || window == m_result);
+}
+
 void Program::connectMainWindow(MainWindow* window) {
-    connect(window, &MainWindow::aboutRequested, this, &Program::showAbout);
+    connect(window, &MainWindow::aboutRequested, this, [this, window] {
+        if (holds(window))
+            showAbout(window);
+    });
     connect(window, &MainWindow::closed, this, [this, window] { mainWindowClosed(window); });
 }
 
-void Program::mainWindowClosed(QObject* window) {
+void Program::mainWindowClosed(MainWindow* window) {
     if (window == m_input)
         m_input = nullptr;
     else if (window == m_result)
         m_result = nullptr;
     else
         return;
-    exitFlow();
+    exitFlow(window);
 }
 
-void Program::exitFlow() {
+void Program::exitFlow(const QWidget* from) {
     if (!m_ending)
-        showExitWindow();
+        ensureExitWindow(from)->show();
 }
 
-ExitWindow* Program::ensureExitWindow() {
+ExitWindow* Program::ensureExitWindow(const QWidget* from) {
     if (!m_exit) {
         m_exit = new ExitWindow(m_platform);
+        centreOnScreenOf(m_exit, from);
         connect(m_exit, &ExitWindow::closed, this, [this] {
             m_exit = nullptr;
             endProgram();
@@ -161,11 +190,12 @@ ExitWindow* Program::ensureExitWindow() {
 }
 
 void Program::showExitWindow() {
-    ensureExitWindow()->show();
+    ensureExitWindow(nullptr)->show();
 }
 
 void Program::hideExitWindow() {
-    ensureExitWindow()->hide();
+    ensureExitWindow(m_input ? static_cast<QWidget*>(m_input) : static_cast<QWidget*>(m_result))
+        ->hide();
 }
 
 void Program::endProgram() {

@@ -10,7 +10,8 @@ class QWidget;
 namespace quenlow {
 
 // The program's identity: organisation and application "quenlow" (so the settings file is
-// ~/.config/quenlow/quenlow.ini) and the version of the build.
+// ~/.config/quenlow/quenlow.ini and the X11 window class is "quenlow"), the version of the build
+// and the name of the installed desktop file.
 void setApplicationIdentity();
 
 class ExitWindow;
@@ -48,16 +49,22 @@ public:
     ExitWindow* exitWindow() const;
 
 private:
-    void showInputWindow();
+    // Each window opens centred on the screen of the window it comes from.
+    void showInputWindow(const QWidget* from);
     void showReading(const PersonEntry& user, const PersonEntry& companion);
     void showReport();
-    void showAbout();
+    void showAbout(MainWindow* from);
     void back();
+    // Whether the window is one the program holds. A window's signals act only while it is: an
+    // access key clicks its button a moment after the key, and a window closed in that moment
+    // (Exit pressed as well, or the close box) must not open a report over the farewell
+    // screen, nor a reading or the result window beside it.
+    bool holds(const MainWindow* window) const;
     void connectMainWindow(MainWindow* window);
     // A main window closed: forgotten, and the exit screen shown when the user closed it.
-    void mainWindowClosed(QObject* window);
-    void exitFlow();
-    ExitWindow* ensureExitWindow();
+    void mainWindowClosed(MainWindow* window);
+    void exitFlow(const QWidget* from);
+    ExitWindow* ensureExitWindow(const QWidget* from);
 
     Platform& m_platform;
     Reading m_reading;

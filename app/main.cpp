@@ -1,8 +1,9 @@
+#include "Accessibility.h"
 #include "CommandLine.h"
 #include "LibrarySearch.h"
+#include "Pictures.h"
 #include "Program.h"
 #include "QtPlatform.h"
-#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,10 +16,10 @@ namespace {
 // need no display. The toolkit's own options ("-platform offscreen", "-style Fusion", ...) are
 // known to the parser but left to QApplication.
 void addToolkitOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                     "display", "geometry", "style", "stylesheet",
-                                     "qmljsdebugger"};
+    const char* const withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+        "style",       "stylesheet",         "qmljsdebugger"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb"};
     for (const char* name : withValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
@@ -51,8 +52,7 @@ Options parseArguments(int argc, char* argv[]) {
                                  QStringLiteral("[reading]"));
     // Without an application object Qt cannot name the program in the usage line.
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    const QString usage =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
     Options options;
     const auto print = quenlow::writeToConsole;
     if (!parser.parse(arguments)) {
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         return options.exitCode;
 
     QApplication app(argc, argv);
-    quenlow::useProgramStyle();
+    quenlow::installAccessibleFactories();
     QApplication::setWindowIcon(quenlow::programIcon());
     // The program ends through its exit screen, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);

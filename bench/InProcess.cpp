@@ -2,15 +2,16 @@
 // same temporary home: a reading and the report, each alternated with its floor (an empty
 // window created, shown and painted), and the saved-file and reading-request calls. Prints one
 // "key value" line per result for the driver.
+#include "Accessibility.h"
 #include "BenchSupport.h"
 #include "InputWindow.h"
+#include "Pictures.h"
 #include "Program.h"
 #include "QtPlatform.h"
 #include "Reading.h"
 #include "ResultWindow.h"
 #include "SavedReading.h"
 #include "SavedReadingFile.h"
-#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,7 +142,7 @@ int main(int argc, char* argv[]) {
     // As app/main.cpp starts the program.
     setApplicationIdentity();
     QApplication app(argc, argv);
-    useProgramStyle();
+    installAccessibleFactories();
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaintWatcher watcher;

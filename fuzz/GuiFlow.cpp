@@ -7,6 +7,8 @@
 // Clicks land where the control is drawn, on whatever lies on top there.
 #include "GuiFlow.h"
 
+#include "Accessibility.h"
+#include "Pictures.h"
 #include "Program.h"
 #include "QtPlatform.h"
 #include "RecordingPlatform.h"
@@ -15,7 +17,6 @@
 #include "SavedReadingFile.h"
 #include "UpdateReminder.h"
 #include "WebPages.h"
-#include "WindowStyle.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -944,7 +945,7 @@ void setUpGuiFlow(int* argc, char*** argv) {
     setApplicationIdentity();
     static QApplication* application = new QApplication(*argc, *argv);
     Q_UNUSED(application);
-    useProgramStyle();
+    installAccessibleFactories();
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 }

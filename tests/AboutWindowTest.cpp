@@ -1,6 +1,7 @@
 // The about box and the start-up draw of the offer shown in front.
 
 #include "AboutWindow.h"
+#include "Accessibility.h"
 #include "Promotions.h"
 #include "RecordingPlatform.h"
 
@@ -58,18 +59,23 @@ private slots:
         about->close();
     }
 
+    // OK and Enter accept the box, Esc and the close box reject it.
     void aboutBoxCloses_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("OK button") << "OK";
-        QTest::newRow("Enter") << "Enter";
-        QTest::newRow("Esc") << "Esc";
-        QTest::newRow("close box") << "close box";
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK button") << "OK" << int(QDialog::Accepted);
+        QTest::newRow("Enter") << "Enter" << int(QDialog::Accepted);
+        QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+        QTest::newRow("close box") << "close box" << int(QDialog::Rejected);
     }
 
     void aboutBoxCloses() {
         QFETCH(QString, how);
+        QFETCH(int, result);
         QPointer<AboutWindow> about = openAboutBox();
         QVERIFY(about);
+        int finished = -1;
+        connect(about, &QDialog::finished, this, [&finished](int code) { finished = code; });
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
@@ -82,6 +88,7 @@ private slots:
         else
             about->close();
         QTRY_VERIFY(about.isNull());
+        QCOMPARE(finished, result);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(m_platform.openedAddresses.isEmpty());
     }
@@ -153,7 +160,7 @@ private slots:
         for (const char* before : {"lblCobrand", "lblFullBrand"}) {
             QWidget window;
             auto* layout = new QVBoxLayout(&window);
-            QGroupBox* offers = makeOfferFrame(m_platform, &window);
+            OfferFrame* offers = makeOfferFrame(m_platform, &window);
             layout->addWidget(offers);
             window.resize(500, 120);
             window.show();
@@ -162,7 +169,7 @@ private slots:
 
             m_platform.openedAddresses.clear();
             m_platform.draws = {r};
-            pickStartupOffer(m_platform, &window);
+            pickStartupOffer(m_platform, offers);
             QVERIFY(m_platform.draws.empty());
 
             QWidget* shown = offers->childAt(offers->rect().center());
@@ -184,6 +191,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installAccessibleFactories();
     AboutWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -12,11 +12,13 @@
 #include "SavedReadingFile.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,11 +145,23 @@ private slots:
         }
         QVERIFY(result && result->isVisible());
         QTRY_VERIFY(!input); // handed over, as after the open dialog
+        // The exit screen is loaded hidden, its promotion drawn, as after the open dialog.
+        QVERIFY(program().exitWindow());
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblCaption_26"))->text(), shown);
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblSunSign_1"))->text(),
                  QStringLiteral("Aries"));
         QCOMPARE(program().reading().person1, LeoAndAries().person1);
         QCOMPARE(program().reading().person2, LeoAndAries().person2);
+    }
+
+    // The app id the program announces (Wayland's; KDE reads it on X11 too) is the installed
+    // desktop file's name, so the desktop ties the window to its menu entry and icon.
+    void announcesTheInstalledDesktopFile() {
+        setApplicationIdentity();
+        const QFileInfo desktopFile(QStringLiteral(QUENLOW_DESKTOP_FILE));
+        QVERIFY(desktopFile.exists());
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 desktopFile.fileName());
     }
 
     void noInputWindowNoOpening() {

@@ -1,5 +1,6 @@
 #include "GuiTestBase.h"
 
+#include "Accessibility.h"
 #include "InputWindow.h"
 #include "ReportWindow.h"
 #include "ResultWindow.h"
@@ -11,6 +12,10 @@
 #include <QTest>
 
 namespace quenlow {
+
+GuiTestBase::GuiTestBase() {
+    installAccessibleFactories();
+}
 
 void GuiTestBase::triggerAction(QWidget* window, const char* name) {
     if (auto* action = window->findChild<QAction*>(QLatin1String(name)))

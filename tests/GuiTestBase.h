@@ -24,6 +24,9 @@ class ResultWindow;
 class GuiTestBase : public QObject {
     Q_OBJECT
 protected:
+    // Installs the accessible interfaces of the program's widgets, as main() does.
+    GuiTestBase();
+
     // The control of that object name in a window; warns when there is none.
     template <typename T = QWidget> static T* find(QWidget* window, const char* name) {
         T* child = window->findChild<T*>(QLatin1String(name));

@@ -1,7 +1,9 @@
 // The sign pictures on a high-density screen: the program runs at scale 2 (QT_SCALE_FACTOR is
 // set before the application starts), so each picture must be its 400 by 400 version, drawn
-// pixel for pixel in the window's unchanged 200 by 200 place.
+// pixel for pixel in the window's unchanged 200 by 200 place. The picture follows the pixel
+// ratio asked for (the window's screen's), not the application's.
 #include "Calendar.h"
+#include "Pictures.h"
 #include "Reading.h"
 #include "RecordingPlatform.h"
 #include "ResultWindow.h"
@@ -27,7 +29,7 @@ private slots:
     void picturesAreTheirDoubleSizeVersions() {
         for (int number = 1; number <= 12; ++number) {
             const QString sign = fromUtf8(SignNames[number - 1]);
-            const QPixmap picture = signPicture(number);
+            const QPixmap picture = signPicture(number, 2.0);
             QCOMPARE(picture.devicePixelRatio(), 2.0);
             QCOMPARE(picture.size(), QSize(400, 400));
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
@@ -35,7 +37,11 @@ private slots:
             large.setDevicePixelRatio(2.0);
             QCOMPARE(picture.toImage(), large.convertToFormat(picture.toImage().format()));
             // Decoded once: every call gives the same pixmap.
-            QCOMPARE(signPicture(sign).cacheKey(), picture.cacheKey());
+            QCOMPARE(signPicture(sign, 2.0).cacheKey(), picture.cacheKey());
+            // For a screen of ratio 1 beside this one: the 200 by 200 version.
+            const QPixmap small = signPicture(number, 1.0);
+            QCOMPARE(small.devicePixelRatio(), 1.0);
+            QCOMPARE(small.size(), QSize(200, 200));
         }
     }
 
@@ -53,13 +59,15 @@ private slots:
         result->findChild<QTabBar*>(QStringLiteral("Tabs"))->setCurrentIndex(1);
 
         auto* picture = result->findChild<QLabel*>(QStringLiteral("picSunSign_0"));
+        QCOMPARE(result->devicePixelRatioF(), 2.0);
         QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(picture->pixmap().size(), QSize(400, 400));
         QCOMPARE(picture->size(), QSize(200, 200));
         // On screen: 400 by 400 device pixels, the large picture unscaled.
         const QImage drawn = picture->grab().toImage();
         QCOMPARE(drawn.size(), QSize(400, 400));
-        const QImage large = signPicture(5).toImage().convertToFormat(drawn.format());
+        const QImage large =
+            signPicture(QStringLiteral("Leo"), 2.0).toImage().convertToFormat(drawn.format());
         QCOMPARE(drawn, large);
         // The picture keeps its place beside the profile's rows.
         const QRect place(picture->mapTo(result, QPoint(0, 0)), picture->size());

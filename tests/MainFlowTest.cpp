@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "RecordingPlatform.h"
 #include "ResultWindow.h"
+#include "SignTable.h"
 #include "WebPages.h"
 #include "WindowStyle.h"
 
@@ -16,8 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 
 using namespace quenlow;
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(find<QLabel>(result, "lblCaption_26")->text(),
                  QStringLiteral("Travel Compatibility of Leo and Aries"));
         QCOMPARE(find<QLabel>(result, "lblTravelCompatibility")->text(),
-                 fromUtf8(PairTable[4].Text));
+                 fromUtf8(PairTable[*findPairRow("Leo", "Aries")].Text));
         QCOMPARE(find<QLabel>(result, "lblKindOfTravel_0")->text(),
                  QStringLiteral("Luxurious Trips\nStylish and Happening Spots"));
         QCOMPARE(find<QLabel>(result, "lblKindOfTravel_1")->text(),
@@ -145,12 +146,12 @@ private slots:
         QCOMPARE(find<QLabel>(result, "lblSunSign_1")->text(), QStringLiteral("Aries"));
         QCOMPARE(find<QLabel>(result, "lblRulingPlanet_1")->text(), QStringLiteral("Mars"));
         QCOMPARE(find<QLabel>(result, "picSunSign_0")->pixmap().toImage(),
-                 signPicture(5).toImage());
+                 signPicture(QStringLiteral("Leo"), 1.0).toImage());
         QCOMPARE(find<QLabel>(result, "picSunSign_1")->pixmap().toImage(),
-                 signPicture(1).toImage());
-        QVERIFY(!signPicture(5).isNull());
+                 signPicture(QStringLiteral("Aries"), 1.0).toImage());
+        QVERIFY(!signPicture(QStringLiteral("Leo"), 1.0).isNull());
         QCOMPARE(find<QPlainTextEdit>(result, "txtPositiveTraits_1")->toPlainText(),
-                 fromUtf8(SignTable[0].PositiveTraits));
+                 fromUtf8(SignTable[*findSignRow("Aries")].PositiveTraits));
         // The stored form keeps the doubled ampersand.
         QCOMPARE(program().reading().profile1.LuckyNumber, "8 && 9");
         // The fills emptied the clipboard.
@@ -168,11 +169,11 @@ private slots:
         QCOMPARE(find<QLabel>(&result, "lblCaption_26")->text(),
                  QStringLiteral("Your Partner's Travel Profile"));
         QCOMPARE(find<QLabel>(&result, "lblTravelCompatibility")->text(),
-                 fromUtf8(PairTable[69].Text));
+                 fromUtf8(PairTable[*findPairRow("Sagittarius", "Capricorn")].Text));
         QCOMPARE(find<QLabel>(&result, "picSunSign_1")->pixmap().toImage(),
-                 signPicture(11).toImage());
+                 signPicture(QStringLiteral("Aquarius"), 1.0).toImage());
         QCOMPARE(find<QLabel>(&result, "lblFamousPersons_0")->text(),
-                 fromUtf8(SignTable[8].FamousPersons));
+                 fromUtf8(SignTable[*findSignRow("Sagittarius")].FamousPersons));
         QCOMPARE(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->toPlainText(), QString());
         QVERIFY(find<QPlainTextEdit>(&result, "txtNegativeTraits_0")->isReadOnly());
     }

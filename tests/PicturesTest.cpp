@@ -1,4 +1,5 @@
 // The sign pictures and the program icon as compiled into the program.
+#include "Pictures.h"
 #include "Calendar.h"
 #include "WindowStyle.h"
 
@@ -18,18 +19,18 @@ private slots:
         QList<QImage> images;
         for (int number = 1; number <= 12; ++number) {
             const QString sign = fromUtf8(SignNames[number - 1]);
-            const QPixmap picture = signPicture(number);
+            const QPixmap picture = signPicture(number, 1.0);
             QVERIFY2(!picture.isNull(), qPrintable(sign));
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
-            QCOMPARE(signPicture(sign).toImage(), picture.toImage());
+            QCOMPARE(signPicture(sign, 1.0).toImage(), picture.toImage());
             const QImage large(QStringLiteral(":/signs/%1@2x.jpg").arg(sign));
             QCOMPARE(large.size(), QSize(400, 400));
             images << QImage(QStringLiteral(":/signs/%1.jpg").arg(sign));
             QCOMPARE(images.last().size(), QSize(200, 200));
         }
-        QVERIFY(signPicture(0).isNull());
-        QVERIFY(signPicture(13).isNull());
-        QVERIFY(signPicture(QStringLiteral("leo")).isNull());
+        QVERIFY(signPicture(0, 1.0).isNull());
+        QVERIFY(signPicture(13, 1.0).isNull());
+        QVERIFY(signPicture(QStringLiteral("leo"), 1.0).isNull());
         for (int a = 0; a < images.size(); ++a) {
             for (int b = a + 1; b < images.size(); ++b)
                 QVERIFY2(images[a] != images[b],

@@ -2,11 +2,11 @@
 //   screenshots <folder>
 // Run under an X server (tools/take-screenshots starts Xvfb). The recording platform stands in
 // for the desktop, so no browser, dialog or settings file is touched.
+#include "Accessibility.h"
 #include "InputWindow.h"
 #include "Program.h"
 #include "RecordingPlatform.h"
 #include "ResultWindow.h"
-#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +38,7 @@ QWidget* TopLevel(const char* name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    useProgramStyle();
+    installAccessibleFactories();
     QApplication::setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -1,10 +1,14 @@
 #include "AboutWindow.h"
 
+#include "Fonts.h"
 #include "LinkLabel.h"
 #include "Message.h"
+#include "Pictures.h"
 #include "WebPages.h"
+#include "WindowSetUp.h"
 #include "WindowStyle.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,25 +16,27 @@
 namespace quenlow {
 namespace {
 
-const QColor DarkRed(122, 48, 41);
-const QColor Navy(0, 0, 128);
-const QColor LinkBlue(0, 0, 255);
+constexpr QRgb DarkRed = qRgb(122, 48, 41);
+constexpr QRgb Navy = qRgb(0, 0, 128);
+constexpr QRgb LinkBlue = qRgb(0, 0, 255);
 
-QFont verdana(double points) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
+// A label of plain text, wrapped, top left, of a fixed height.
+QLabel* textLabel(const char* name, const QString& text, int height) {
+    auto* label = named(new QLabel(text), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedHeight(height);
+    return label;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+// A one-line link label, right-aligned.
+LinkLabel* link(const char* name, const QString& text) {
+    auto* label = named(new LinkLabel(text), name);
+    setTextColour(label, LinkBlue);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedHeight(18);
+    return label;
 }
 
 } // namespace
@@ -41,81 +47,94 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
       m_platform(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setUpWindow(this, "frmAbout", 430, 260, PinkBackground);
+    setUpWindow(this, "frmAbout", 430, 260, QColor(PinkBackground));
 
     const QPixmap icon = programIconPixmap();
     if (!icon.isNull())
         setWindowIcon(icon);
-    auto* picIcon = named(new QLabel(this), "picIcon");
-    picIcon->setGeometry(12, 12, 32, 32);
+    auto* picIcon = named(new QLabel, "picIcon");
+    picIcon->setFixedSize(32, 32);
     picIcon->setScaledContents(true);
     picIcon->setPixmap(icon);
 
-    auto* label2 = named(new QLabel(fromUtf8(WindowCaption), this), "Label2");
+    auto* label2 = named(new QLabel(fromUtf8(WindowCaption)), "Label2");
     label2->setTextFormat(Qt::PlainText);
     label2->setFont(boldVerdana(14.25));
-    label2->setGeometry(56, 12, 362, 32);
+    label2->setFixedHeight(32);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* label1 = named(
-        new QLabel(QStringLiteral("Quenlow generates your travel compatibility based on the sun "
-                                  "signs of Western Astrology. This shows how well you and your "
-                                  "partner get along as traveling companions. Copyright (c) 2026 "
-                                  "Quenlow. All rights reserved."),
-                   this),
-        "Label1");
-    label1->setTextFormat(Qt::PlainText);
-    label1->setWordWrap(true);
+    QLabel* label1 = textLabel(
+        "Label1",
+        QStringLiteral("Quenlow generates your travel compatibility based on the sun signs of "
+                       "Western Astrology. This shows how well you and your partner get along "
+                       "as traveling companions. Copyright (c) 2026 Quenlow. All rights "
+                       "reserved."),
+        64);
     label1->setFont(verdana(8.25));
-    setTextColour(label1, DarkRed);
-    label1->setGeometry(12, 52, 406, 64);
-    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label1, QColor(DarkRed));
 
-    auto* lblHomePage =
-        named(new LinkLabel(QStringLiteral("Click here to visit ") + fromUtf8(PublisherBaseAddress),
-                            this),
-              "lblHomePage");
-    setTextColour(lblHomePage, LinkBlue);
-    lblHomePage->setGeometry(12, 116, 406, 18);
-    lblHomePage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LinkLabel* lblHomePage = link("lblHomePage", QStringLiteral("Click here to visit ") +
+                                                     fromUtf8(PublisherBaseAddress));
     openPageOnClick(lblHomePage, m_platform, Page::Home);
 
-    auto* label3 = named(
-        new QLabel(QStringLiteral("Home business opportunity! Start your own Internet business "
-                                  "and make money online: get this software fully branded for "
-                                  "your own web site."),
-                   this),
-        "Label3");
-    label3->setTextFormat(Qt::PlainText);
-    label3->setWordWrap(true);
+    QLabel* label3 =
+        textLabel("Label3",
+                  QStringLiteral("Home business opportunity! Start your own Internet business "
+                                 "and make money online: get this software fully branded for "
+                                 "your own web site."),
+                  48);
     QFont bold = label3->font();
     bold.setBold(true);
     label3->setFont(bold);
-    setTextColour(label3, Navy);
-    label3->setGeometry(12, 142, 406, 48);
-    label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label3, QColor(Navy));
 
-    auto* lblCobrand =
-        named(new LinkLabel(QStringLiteral("Click here for more details"), this), "lblCobrand");
-    setTextColour(lblCobrand, LinkBlue);
-    lblCobrand->setGeometry(12, 190, 406, 18);
-    lblCobrand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LinkLabel* lblCobrand = link("lblCobrand", QStringLiteral("Click here for more details"));
     // The offer link leads to the fully branded edition, like the main windows' lblFullBrand.
     openPageOnClick(lblCobrand, m_platform, Page::FullyBranded);
 
-    auto* line2 = named(new QFrame(this), "Line2");
+    auto* line2 = named(new QFrame, "Line2");
     line2->setFrameShape(QFrame::HLine);
     line2->setFrameShadow(QFrame::Sunken);
-    line2->setGeometry(0, 214, 430, 4);
+    line2->setFixedHeight(4);
 
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-    cmdOK->setGeometry(338, 224, 80, 26);
+    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
+    cmdOK->setFixedSize(80, 26);
     cmdOK->setDefault(true);
+
+    // The texts and the button keep 12 pixels from the sides; the line runs across the window.
+    auto* title = new QHBoxLayout;
+    title->setSpacing(12);
+    title->addWidget(picIcon);
+    title->addWidget(label2);
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(12, 0, 12, 0);
+    texts->setSpacing(0);
+    texts->addLayout(title);
+    texts->addSpacing(8);
+    texts->addWidget(label1);
+    texts->addWidget(lblHomePage);
+    texts->addSpacing(8);
+    texts->addWidget(label3);
+    texts->addWidget(lblCobrand);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 0, 12, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 12, 0, 10);
+    layout->setSpacing(0);
+    layout->addLayout(texts);
+    layout->addSpacing(6);
+    layout->addWidget(line2);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
     cmdOK->setFocus();
     // The links come after the button.
     setTabOrder(cmdOK, lblHomePage);
     setTabOrder(lblHomePage, lblCobrand);
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace quenlow

@@ -10,8 +10,8 @@ namespace quenlow {
 class Platform;
 
 // The about box: the program's name, its description and rights notice, a link to the
-// publisher's site and the fully branded offer. All its contents are fixed. It is deleted when
-// it closes.
+// publisher's site and the fully branded offer. All its contents are fixed. OK and Enter accept
+// it, Esc and the close box reject it; it is deleted when it closes.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:

@@ -1,14 +1,19 @@
 #include "ExitWindow.h"
 
+#include "Fonts.h"
 #include "LinkLabel.h"
-#include "Platform.h"
 #include "Message.h"
+#include "Pictures.h"
+#include "Platform.h"
 #include "Referral.h"
 #include "WebPages.h"
+#include "WindowSetUp.h"
 #include "WindowStyle.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,22 +47,11 @@ constexpr std::string_view OtherProgramsText =
     "programs. They are simple, easy to use, fun and informative. Try them out and share the "
     "experience with your friends and family!";
 
-const QColor DarkBlue(0, 0, 192);
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
+constexpr QRgb DarkBlue = qRgb(0, 0, 192);
 
 // A group box with a white bold caption on navy.
-QGroupBox* navyGroup(const QString& caption, const char* name, QWidget* parent) {
-    auto* group = named(new QGroupBox(caption, parent), name);
+QGroupBox* navyGroup(const QString& caption, const char* name) {
+    auto* group = named(new QGroupBox(caption), name);
     group->setStyleSheet(
         QStringLiteral("QGroupBox#%1 { background-color: rgb(0, 0, 128); border: 1px solid "
                        "rgb(0, 0, 128); margin: 0px; padding-top: 22px; }"
@@ -70,6 +64,16 @@ QGroupBox* navyGroup(const QString& caption, const char* name, QWidget* parent) 
     return group;
 }
 
+// Margins that put the first control of a group box's layout at (left, top) of the box and keep
+// the controls `right` and `bottom` from its edges, whatever room the box's own frame and
+// caption take. Called once the box is in its window, with the window's font.
+void placeInGroup(QGroupBox* group, int left, int top, int right, int bottom) {
+    group->ensurePolished();
+    const QMargins frame = group->contentsMargins();
+    group->layout()->setContentsMargins(left - frame.left(), top - frame.top(),
+                                        right - frame.right(), bottom - frame.bottom());
+}
+
 } // namespace
 
 ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
@@ -79,95 +83,18 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     setUpWindow(this, "frmExit", 740, 315, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // Left part.
-    m_icon = named(new QLabel(this), "picExitIcon");
-    m_icon->setGeometry(10, 10, 32, 32);
-
-    m_title = named(new QLabel(this), "lblExitTitle");
-    m_title->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_title->font();
-    titleFont.setPointSize(18);
-    m_title->setFont(titleFont);
-    m_title->move(52, 8);
-
-    m_promotion = named(new QLabel(this), "Label2");
-    m_promotion->setTextFormat(Qt::PlainText);
-    m_promotion->setWordWrap(true);
-    m_promotion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = m_promotion->font();
-    bold.setBold(true);
-    m_promotion->setFont(bold);
-    m_promotion->setGeometry(10, 46, 508, 66);
-
-    const QString site = QUrl(fromUtf8(PublisherBaseAddress)).host();
-    m_visitBox = named(
-        new QCheckBox(QStringLiteral("Click Here To Visit ") + site + QStringLiteral(" Now"), this),
-        "Check1");
-    QFont checkFont(QStringLiteral("Verdana"));
-    checkFont.setPointSizeF(14.25);
-    m_visitBox->setFont(checkFont);
-    setTextColour(m_visitBox, DarkBlue);
-    m_visitBox->setCursor(Qt::PointingHandCursor);
-    m_visitBox->setGeometry(10, 112, 508, 30);
-    connect(m_visitBox, &QCheckBox::clicked, this, &ExitWindow::visitHomePage);
-
-    m_closeButton = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
-    m_closeButton->setGeometry(428, 144, 90, 28);
-    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-
-    // The refer-a-friend form.
-    m_referralGroup = navyGroup(QStringLiteral("Refer A Friend"), "Frame2", this);
-    m_referralGroup->setGeometry(10, 178, 508, 131);
-    const auto field = [this](const char* name, std::string_view placeholder, int x, int y) {
-        auto* edit = named(new QLineEdit(fromUtf8(placeholder), m_referralGroup), name);
-        edit->setAccessibleName(fromUtf8(placeholder));
-        edit->setFont(plainFont());
-        edit->setGeometry(x, y, 236, 26);
-        edit->installEventFilter(this);
-        return edit;
-    };
-    m_name = field("txtName", Placeholder::Name, 12, 30);
-    m_email = field("txtEmail", Placeholder::Email, 260, 30);
-    m_friendName = field("txtFriendName", Placeholder::FriendName, 12, 62);
-    m_friendEmail = field("txtFriendEmail", Placeholder::FriendEmail, 260, 62);
-
-    m_submitButton =
-        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), m_referralGroup), "cmdSubmit");
-    QFont submitFont = m_submitButton->font();
-    submitFont.setBold(true);
-    m_submitButton->setFont(submitFont);
-    m_submitButton->setGeometry(164, 96, 180, 28);
-    connect(m_submitButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
-
-    // Beyond the group's visible rectangle: reachable only with the Tab key.
-    m_message = named(new QPlainTextEdit(m_referralGroup), "txtMessage");
-    m_message->setAccessibleName(fromUtf8(Placeholder::Message));
-    m_message->setPlainText(fromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
-    m_message->setFont(plainFont());
-    m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_message->setTabChangesFocus(true);
+    QLayout* leftPart = createLeftPart();
+    m_otherPrograms = createOtherPrograms();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addLayout(leftPart);
+    layout->addWidget(m_otherPrograms);
+    placeInGroup(m_referralGroup, 12, 30, 12, 7);
+    placeInGroup(m_otherPrograms, 12, 34, 12, 17);
+    // Beyond the form's visible rectangle, below its button: reachable only with the Tab key.
+    // No layout places a control outside its box, so this one field is placed by hand.
     m_message->setGeometry(12, 150, 484, 60);
-    m_message->installEventFilter(this);
-
-    // Right-hand column: the maker's other programs.
-    m_otherPrograms = navyGroup(QStringLiteral("Download Veltrano"), "Frame6", this);
-    m_otherPrograms->setGeometry(528, 0, 212, 315);
-    m_otherProgramsText = named(new QLabel(fromUtf8(OtherProgramsText), m_otherPrograms), "Label3");
-    m_otherProgramsText->setTextFormat(Qt::PlainText);
-    m_otherProgramsText->setWordWrap(true);
-    m_otherProgramsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_otherProgramsText->setFont(plainFont());
-    setTextColour(m_otherProgramsText, Qt::white);
-    m_otherProgramsText->setGeometry(12, 34, 188, 200);
-
-    m_veltranoLink = named(new LinkLabel(QStringLiteral("Click Here To Visit Veltrano"), m_otherPrograms),
-                         "lblGoToHome");
-    QFont linkFont = m_veltranoLink->font();
-    linkFont.setBold(true);
-    m_veltranoLink->setFont(linkFont);
-    setTextColour(m_veltranoLink, Qt::yellow);
-    m_veltranoLink->setGeometry(12, 270, 188, 28);
-    openPageOnClick(m_veltranoLink, m_platform, Page::Veltrano);
 
     QWidget::setTabOrder(m_closeButton, m_visitBox);
     QWidget::setTabOrder(m_visitBox, m_name);
@@ -183,10 +110,150 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     load();
 }
 
+// The icon and title, the promotion, the visit box, Exit and the refer-a-friend form.
+QLayout* ExitWindow::createLeftPart() {
+    m_icon = named(new QLabel, "picExitIcon");
+    m_icon->setFixedSize(32, 32);
+
+    m_title = named(new QLabel, "lblExitTitle");
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSize(18);
+    m_title->setFont(titleFont);
+
+    m_promotion = named(new QLabel, "Label2");
+    m_promotion->setTextFormat(Qt::PlainText);
+    m_promotion->setWordWrap(true);
+    m_promotion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = m_promotion->font();
+    bold.setBold(true);
+    m_promotion->setFont(bold);
+    m_promotion->setFixedHeight(66);
+
+    const QString site = QUrl(fromUtf8(PublisherBaseAddress)).host();
+    m_visitBox =
+        named(new QCheckBox(QStringLiteral("Click Here To Visit ") + site + QStringLiteral(" Now")),
+              "Check1");
+    m_visitBox->setFont(verdana(14.25));
+    setTextColour(m_visitBox, QColor(DarkBlue));
+    m_visitBox->setCursor(Qt::PointingHandCursor);
+    m_visitBox->setFixedHeight(30);
+    connect(m_visitBox, &QCheckBox::clicked, this, &ExitWindow::visitHomePage);
+
+    m_closeButton = named(new QPushButton(QStringLiteral("E&xit")), "cmdClose");
+    m_closeButton->setFixedSize(90, 28);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    m_referralGroup = createReferralForm();
+    m_referralGroup->setFixedHeight(131);
+
+    // The icon two pixels below the title's top.
+    auto* iconPlace = new QVBoxLayout;
+    iconPlace->setContentsMargins(0, 2, 0, 4);
+    iconPlace->addWidget(m_icon);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(10);
+    title->addLayout(iconPlace);
+    title->addWidget(m_title, 0, Qt::AlignLeft | Qt::AlignTop);
+    title->addStretch(1);
+    auto* exitRow = new QHBoxLayout;
+    exitRow->addStretch(1);
+    exitRow->addWidget(m_closeButton);
+
+    auto* part = new QVBoxLayout;
+    part->setContentsMargins(0, 8, 0, 6);
+    part->setSpacing(0);
+    part->addLayout(title);
+    part->addWidget(m_promotion);
+    part->addWidget(m_visitBox);
+    part->addSpacing(2);
+    part->addLayout(exitRow);
+    part->addSpacing(6);
+    part->addWidget(m_referralGroup);
+    part->addStretch(1);
+    return part;
+}
+
+QGroupBox* ExitWindow::createReferralForm() {
+    QGroupBox* group = navyGroup(QStringLiteral("Refer A Friend"), "Frame2");
+    const auto field = [this, group](const char* name, std::string_view placeholder) {
+        auto* edit = named(new QLineEdit(fromUtf8(placeholder), group), name);
+        edit->setAccessibleName(fromUtf8(placeholder));
+        edit->setFont(plainFont());
+        edit->setFixedSize(236, 26);
+        edit->installEventFilter(this);
+        return edit;
+    };
+    m_name = field("txtName", Placeholder::Name);
+    m_email = field("txtEmail", Placeholder::Email);
+    m_friendName = field("txtFriendName", Placeholder::FriendName);
+    m_friendEmail = field("txtFriendEmail", Placeholder::FriendEmail);
+
+    m_submitButton =
+        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), group), "cmdSubmit");
+    QFont submitFont = m_submitButton->font();
+    submitFont.setBold(true);
+    m_submitButton->setFont(submitFont);
+    m_submitButton->setFixedSize(180, 28);
+    connect(m_submitButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
+
+    m_message = named(new QPlainTextEdit(group), "txtMessage");
+    m_message->setAccessibleName(fromUtf8(Placeholder::Message));
+    m_message->setPlainText(fromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
+    m_message->setFont(plainFont());
+    m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_message->setTabChangesFocus(true);
+    m_message->installEventFilter(this);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(12);
+    fields->setVerticalSpacing(6);
+    fields->addWidget(m_name, 0, 0);
+    fields->addWidget(m_email, 0, 1);
+    fields->addWidget(m_friendName, 1, 0);
+    fields->addWidget(m_friendEmail, 1, 1);
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(0);
+    layout->addLayout(fields);
+    layout->addSpacing(8);
+    layout->addWidget(m_submitButton, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return group;
+}
+
+// The right-hand column: the maker's other programs.
+QGroupBox* ExitWindow::createOtherPrograms() {
+    QGroupBox* group = navyGroup(QStringLiteral("Download Veltrano"), "Frame6");
+    group->setFixedWidth(212);
+    m_otherProgramsText = named(new QLabel(fromUtf8(OtherProgramsText)), "Label3");
+    m_otherProgramsText->setTextFormat(Qt::PlainText);
+    m_otherProgramsText->setWordWrap(true);
+    m_otherProgramsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_otherProgramsText->setFont(plainFont());
+    setTextColour(m_otherProgramsText, Qt::white);
+    m_otherProgramsText->setFixedHeight(200);
+
+    m_veltranoLink =
+        named(new LinkLabel(QStringLiteral("Click Here To Visit Veltrano")), "lblGoToHome");
+    QFont linkFont = m_veltranoLink->font();
+    linkFont.setBold(true);
+    m_veltranoLink->setFont(linkFont);
+    setTextColour(m_veltranoLink, Qt::yellow);
+    m_veltranoLink->setFixedHeight(28);
+    openPageOnClick(m_veltranoLink, m_platform, Page::Veltrano);
+
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(0);
+    layout->addWidget(m_otherProgramsText);
+    layout->addSpacing(36);
+    layout->addWidget(m_veltranoLink);
+    layout->addStretch(1);
+    return group;
+}
+
 void ExitWindow::load() {
     setWindowTitle(fromUtf8(WindowCaption));
     m_title->setText(fromUtf8(WindowCaption));
-    m_title->adjustSize();
 
     const QPixmap icon = programIconPixmap();
     if (!icon.isNull())
@@ -253,7 +320,7 @@ bool ExitWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         if (watched == m_email || watched == m_friendEmail)
             return refuseSpace(static_cast<QLineEdit*>(watched),
-                                       static_cast<QKeyEvent*>(event)->text());
+                               static_cast<QKeyEvent*>(event)->text());
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,6 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLayout* createLeftPart();
+    QGroupBox* createReferralForm();
+    QGroupBox* createOtherPrograms();
     void load();
     void visitHomePage();
     void submitReferral();

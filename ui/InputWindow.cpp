@@ -1,14 +1,15 @@
 #include "InputWindow.h"
 
 #include "Calendar.h"
+#include "DateList.h"
+#include "Fonts.h"
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "Promotions.h"
 #include "SavedReadingFile.h"
+#include "WindowSetUp.h"
 #include "WindowStyle.h"
 
-#include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,91 +17,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
-
-#include <QtMath>
 
 namespace quenlow {
 namespace {
 
-constexpr char NamedListProperty[] = "quenlowNamedList";
-
 enum DatePart { Month, Day, Year };
-
-// The list of items a pick-only list opens, named as the list itself. Asking for it builds it.
-QAbstractItemView* namedView(QComboBox* list) {
-    QAbstractItemView* view = list->view();
-    if (view->accessibleName() != list->accessibleName())
-        view->setAccessibleName(list->accessibleName());
-    return view;
-}
-
-// A pick-only list sized by a number of characters (minimumContentsLength), as QComboBox sizes
-// itself under AdjustToMinimumContentsLengthWithIcon. Measuring every item, as QComboBox does
-// by default three times over, was a tenth of the program's start-up; and setting that policy
-// builds the list's popup at once, which waits here until the list is first opened.
-class DateList : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    QSize sizeHint() const override {
-        const QFontMetrics metrics = fontMetrics();
-        const QSize icon = iconSize();
-        const QSize contents(minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) +
-                                 icon.width() + 4,
-                             qMax(qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2,
-                                  icon.height() + 2));
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    void showPopup() override {
-        namedView(this);
-        QComboBox::showPopup();
-    }
-};
-
-// A pick-only list as a screen reader should meet it: named by its accessible name ("Your birth
-// month"), its value the item shown. On Linux the toolkit's own combo box names itself by its
-// value, so the listener could not tell whose date or which part a "July" is.
-class NamedListAccessible : public QAccessibleWidget {
-public:
-    explicit NamedListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return list()->currentText();
-        return QAccessibleWidget::text(kind);
-    }
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction())
-            list()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(namedView(list())) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-
-private:
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
-};
-
-QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QComboBox") || !object->property(NamedListProperty).toBool())
-        return nullptr;
-    return new NamedListAccessible(static_cast<QComboBox*>(object));
-}
 
 QLabel* heading(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -111,16 +33,7 @@ QLabel* heading(const char* name, const QString& text, QWidget* parent) {
 
 QComboBox* dateList(const char* name, const QString& accessibleName, int characters,
                     QWidget* parent) {
-    auto* list = new DateList(parent);
-    list->setMinimumContentsLength(characters);
-    static const bool factoryInstalled = (QAccessible::installFactory(namedListFactory), true);
-    Q_UNUSED(factoryInstalled);
-    list->setProperty(NamedListProperty, true);
-    list->setObjectName(QLatin1String(name));
-    list->setAccessibleName(accessibleName);
-    list->setEditable(false);
-    list->setFont(plainFont());
-    return list;
+    return named(new DateList(accessibleName, characters, parent), name);
 }
 
 template <typename Texts> QStringList itemTexts(const Texts& texts) {
@@ -151,7 +64,8 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
     layout->setContentsMargins(12, 8, 12, 10);
     layout->setSpacing(8);
 
-    layout->addWidget(makeForumLabel(m_platform, central));
+    m_forum = makeForumLabel(m_platform, central);
+    layout->addWidget(m_forum);
 
     auto* cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
@@ -174,9 +88,9 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
     cmdProceed->setFont(boldVerdana());
     layout->addWidget(cmdProceed);
 
-    auto* offers = makeOfferFrame(m_platform, central);
-    offers->setFixedHeight(64);
-    layout->addWidget(offers);
+    m_offers = makeOfferFrame(m_platform, central);
+    m_offers->setFixedHeight(64);
+    layout->addWidget(m_offers);
 
     for (QPushButton* button : {cmdOpen, cmdProceed}) {
         button->setAutoDefault(false);
@@ -192,7 +106,7 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
                         cmdProceed,           cmdOpen};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    chainLinks(cmdOpen, this);
+    chainLinks(cmdOpen, m_forum, m_offers);
 
     createMenus();
     setUpWindow(this, "frmMain", 660, 360, PinkBackground);
@@ -271,6 +185,10 @@ void InputWindow::requestReading() {
 }
 
 void InputWindow::chooseSavedReading() {
+    // A click that lands after the window closed (an access key clicks a moment after the key)
+    // opens no dialog beside the farewell screen.
+    if (isClosed())
+        return;
     const QString path = m_platform.chooseOpenFile(this, QStringLiteral("Select the source file"),
                                                    QStringLiteral("Quenlow (*.qnl)"));
     if (!path.isEmpty())

@@ -11,6 +11,9 @@ class QLineEdit;
 
 namespace quenlow {
 
+class LinkLabel;
+class OfferFrame;
+
 // The input window: both persons' names and birth dates, the reading request, and the opening
 // of a saved reading.
 class InputWindow : public MainWindow {
@@ -25,6 +28,8 @@ public:
     // Opens a saved reading as if the user had picked it in the open dialog: the name check,
     // the eight values into the fields, the reading request, then savedReadingOpened.
     void openSavedReading(const QString& path);
+    // The offers along the bottom; the start-up draw picks the one in front.
+    OfferFrame* offers() const { return m_offers; }
 
 signals:
     void readingRequested(const quenlow::PersonEntry& user, const quenlow::PersonEntry& companion);
@@ -39,6 +44,8 @@ private:
     void requestReading();
     void chooseSavedReading();
 
+    LinkLabel* m_forum = nullptr;
+    OfferFrame* m_offers = nullptr;
     QLineEdit* m_userName = nullptr;
     QLineEdit* m_companionName = nullptr;
     // Month, day and year of each person.

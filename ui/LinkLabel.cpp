@@ -28,17 +28,15 @@ public:
     }
 };
 
-QAccessibleInterface* linkLabelFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String(LinkLabel::staticMetaObject.className()))
         return nullptr;
     return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
 }
 
-} // namespace
-
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(linkLabelFactory), true);
-    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it; a click opens the page without moving the focus, as before.

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class QAccessibleInterface;
+
 namespace quenlow {
 
 class Platform;
@@ -34,6 +36,10 @@ protected:
 private:
     QRect focusFrame() const;
 };
+
+// The accessible interface of a LinkLabel, for QAccessible::installFactory
+// (installAccessibleFactories() installs it).
+QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object);
 
 // A click on the label opens the page of that name through the platform; the label tells
 // screen readers the page's address.

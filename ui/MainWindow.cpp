@@ -1,9 +1,8 @@
 #include "MainWindow.h"
 
 #include "WebPages.h"
-#include "WindowStyle.h"
+#include "WindowSetUp.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -56,11 +55,7 @@ void MainWindow::addWebMenus() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A button's access key clicks it a moment after the key. A window that closes in that
-    // moment (Exit pressed as well, or the close box) must not act on the click any more: no
-    // report over the farewell screen, no reading or open dialog beside it.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        button->blockSignals(true);
+    m_closed = true;
     event->accept();
     emit closed();
 }

@@ -16,6 +16,9 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
 
+    // Whether the window has closed; a closed window is deleted soon after.
+    bool isClosed() const { return m_closed; }
+
 signals:
     void aboutRequested();
     // The window is closing, by the user or by the program.
@@ -33,6 +36,8 @@ protected:
 private:
     QAction* addPageAction(QMenu* menu, const char* name, const QString& caption,
                            std::string_view page);
+
+    bool m_closed = false;
 };
 
 } // namespace quenlow

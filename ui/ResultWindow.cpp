@@ -1,9 +1,13 @@
 #include "ResultWindow.h"
 
+#include "Fonts.h"
 #include "LinkLabel.h"
 #include "PairTable.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "Promotions.h"
+#include "SignTable.h"
+#include "WindowSetUp.h"
 #include "WindowStyle.h"
 
 #include <QGridLayout>
@@ -17,11 +21,42 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace quenlow {
 namespace {
 
 constexpr int PageCount = 3;
+
+// The captions lblCaption_0 to lblCaption_26: on the travel page the two kinds of travel and the
+// two travel profiles, then eleven on each profile page, then the pair's title.
+constexpr int KindOfTravelCaption = 0;
+constexpr int TravelProfileCaption = 2;
+constexpr int FirstProfileCaption = 4;
+constexpr int CaptionsPerProfile = 11;
+constexpr int PairTitleCaption = FirstProfileCaption + 2 * CaptionsPerProfile;
+
+// What the pages show before a reading fills them, as the window was first drawn: the famous
+// persons of Sagittarius, the travel compatibility of Sagittarius and Capricorn and the picture
+// of Aquarius.
+constexpr std::string_view InitialSign = "Sagittarius";
+constexpr std::string_view InitialPartnerSign = "Capricorn";
+constexpr std::string_view InitialPictureSign = "Aquarius";
+
+std::string_view initialFamousPersons() {
+    const std::optional<int> row = findSignRow(InitialSign);
+    return row ? SignTable[static_cast<std::size_t>(*row)].FamousPersons : std::string_view();
+}
+
+std::string_view initialPairText() {
+    const std::optional<int> row = findPairRow(InitialSign, InitialPartnerSign);
+    return row ? PairTable[static_cast<std::size_t>(*row)].Text : std::string_view();
+}
+
+int initialPictureNumber() {
+    const std::optional<int> row = findSignRow(InitialPictureSign);
+    return row ? pictureNumber(*row) : 0;
+}
 
 // How a stored value reads on screen: "&&" as "&", line breaks kept.
 QString shown(std::string_view value) {
@@ -59,9 +94,9 @@ ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(pla
     layout->setContentsMargins(10, 6, 10, 0);
     layout->setSpacing(0);
 
-    QWidget* forum = makeForumLabel(m_platform, central);
-    forum->setFixedHeight(22);
-    layout->addWidget(forum);
+    m_forum = makeForumLabel(m_platform, central);
+    m_forum->setFixedHeight(22);
+    layout->addWidget(m_forum);
     layout->addSpacing(6);
 
     m_tabs = new QTabBar(central);
@@ -119,9 +154,9 @@ QWidget* ResultWindow::createButtons() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    auto* offers = makeOfferFrame(m_platform, row);
-    offers->setFixedSize(470, 64);
-    layout->addWidget(offers);
+    m_offers = makeOfferFrame(m_platform, row);
+    m_offers->setFixedSize(470, 64);
+    layout->addWidget(m_offers);
     layout->addSpacing(5);
     const auto button = [&](const char* name, const QString& caption, auto signal) {
         auto* b = new QPushButton(caption, row);
@@ -138,7 +173,7 @@ QWidget* ResultWindow::createButtons() {
     QPushButton* cmdBack = button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
     layout->addStretch(1);
     // The forum line and the offer follow the buttons.
-    chainLinks(cmdBack, this);
+    chainLinks(cmdBack, m_forum, m_offers);
     return row;
 }
 
@@ -156,6 +191,7 @@ void ResultWindow::createMenus() {
 }
 
 QLabel* ResultWindow::caption(int index, const QString& text, QWidget* parent) {
+    static_assert(PairTitleCaption + 1 == CaptionCount);
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("lblCaption_%1").arg(index));
     label->setTextFormat(Qt::PlainText);
@@ -184,36 +220,43 @@ QFrame* ResultWindow::createTravelPage() {
 
     QGroupBox* kinds = group("Frame1", QStringLiteral("Kind Of Travel"), page);
     auto* kindsGrid = new QGridLayout(kinds);
-    kindsGrid->addWidget(caption(0, QStringLiteral("Your Kind of Travel"), kinds), 0, 0);
-    kindsGrid->addWidget(caption(1, QStringLiteral("Your Partner's Kind of Travel"), kinds), 0, 1);
+    kindsGrid->addWidget(caption(KindOfTravelCaption, QStringLiteral("Your Kind of Travel"), kinds),
+                         0, 0);
+    kindsGrid->addWidget(
+        caption(KindOfTravelCaption + 1, QStringLiteral("Your Partner's Kind of Travel"), kinds), 0,
+        1);
 
     QGroupBox* profiles = group("Frame2", QStringLiteral("Travel Profile"), page);
     auto* profilesGrid = new QGridLayout(profiles);
-    profilesGrid->addWidget(caption(2, QStringLiteral("Your Travel Profile"), profiles), 0, 0);
-    profilesGrid->addWidget(caption(3, QStringLiteral("Your Partner's Travel Profile"), profiles),
+    profilesGrid->addWidget(
+        caption(TravelProfileCaption, QStringLiteral("Your Travel Profile"), profiles), 0, 0);
+    profilesGrid->addWidget(caption(TravelProfileCaption + 1,
+                                    QStringLiteral("Your Partner's Travel Profile"), profiles),
                             0, 1);
 
     for (int i = 0; i < 2; ++i) {
-        QLabel* kind = valueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i),
-                                  QStringLiteral("Travel Kind"), m_captions[i]->text(), kinds);
+        QLabel* kind =
+            valueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i), QStringLiteral("Travel Kind"),
+                       m_captions[KindOfTravelCaption + i]->text(), kinds);
         kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         kind->setMinimumHeight(46);
         kindsGrid->addWidget(kind, 1, i);
         m_profiles[i].kindOfTravel = kind;
 
         QPlainTextEdit* text = textBox(QStringLiteral("txtTravelProfile_%1").arg(i),
-                                       m_captions[2 + i]->text(), profiles);
+                                       m_captions[TravelProfileCaption + i]->text(), profiles);
         profilesGrid->addWidget(text, 1, i);
         m_profiles[i].travelProfile = text;
     }
 
     QGroupBox* pair = group("Frame3", QStringLiteral("Travel Compatibility"), page);
     auto* pairLayout = new QVBoxLayout(pair);
-    QLabel* title = caption(26, QStringLiteral("Your Partner's Travel Profile"), pair);
+    QLabel* title =
+        caption(PairTitleCaption, QStringLiteral("Your Partner's Travel Profile"), pair);
     title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     pairLayout->addWidget(title);
     m_travelCompatibility =
-        valueLabel(QStringLiteral("lblTravelCompatibility"), shown(PairTable[69].Text),
+        valueLabel(QStringLiteral("lblTravelCompatibility"), shown(initialPairText()),
                    QStringLiteral("Travel Compatibility"), pair);
     m_travelCompatibility->setWordWrap(true);
     m_travelCompatibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -230,7 +273,7 @@ QFrame* ResultWindow::createProfilePage(int index) {
     auto* layout = new QGridLayout(page);
     layout->setColumnStretch(1, 1);
     ProfileControls& c = m_profiles[index];
-    const int firstCaption = 4 + 11 * index;
+    const int firstCaption = FirstProfileCaption + CaptionsPerProfile * index;
     const auto name = [index](const char* control) {
         return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
     };
@@ -263,7 +306,7 @@ QFrame* ResultWindow::createProfilePage(int index) {
     famousHeading->setWordWrap(true);
     famousHeading->setFixedWidth(200);
     layout->addWidget(famousHeading, row, 0);
-    c.famousPersons = valueLabel(name("lblFamousPersons"), shown(SignTable[8].FamousPersons),
+    c.famousPersons = valueLabel(name("lblFamousPersons"), shown(initialFamousPersons()),
                                  famousHeading->text(), page);
     c.famousPersons->setWordWrap(true);
     layout->addWidget(c.famousPersons, row, 1);
@@ -297,11 +340,23 @@ QFrame* ResultWindow::createProfilePage(int index) {
 void ResultWindow::showEvent(QShowEvent* event) {
     // A picture box that no reading has filled shows Aquarius. It is decoded only here: a
     // window filled before it is shown never needs it.
-    for (ProfileControls& c : m_profiles) {
-        if (c.picture->pixmap().isNull())
-            c.picture->setPixmap(signPicture(11));
+    for (int& number : m_pictureNumbers) {
+        if (number == 0)
+            number = initialPictureNumber();
     }
+    showPictures();
+    // The pictures follow the pixel ratio of the screen the window is on.
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &ResultWindow::showPictures,
+                Qt::UniqueConnection);
     MainWindow::showEvent(event);
+}
+
+void ResultWindow::showPictures() {
+    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
+        if (m_pictureNumbers[i] != 0)
+            m_profiles[i].picture->setPixmap(signPicture(m_pictureNumbers[i], devicePixelRatioF()));
+    }
 }
 
 void ResultWindow::showPage(int index) {
@@ -340,12 +395,14 @@ void ResultWindow::showSignProfile(int person, const SignProfile& profile, int p
     c.travelProfile->setPlainText(plain(profile.TravelProfile));
     c.negativeTraits->setPlainText(plain(profile.NegativeTraits));
     c.positiveTraits->setPlainText(plain(profile.PositiveTraits));
-    c.picture->setPixmap(signPicture(pictureNumber));
+    m_pictureNumbers[static_cast<std::size_t>(person - 1)] = pictureNumber;
+    c.picture->setPixmap(signPicture(pictureNumber, devicePixelRatioF()));
 }
 
 void ResultWindow::showPairReading(std::string_view title, std::string_view text) {
-    m_captions[26]->setText(QStringLiteral("Travel Compatibility of ") + fromUtf8(title));
-    m_captions[26]->adjustSize();
+    m_captions[PairTitleCaption]->setText(QStringLiteral("Travel Compatibility of ") +
+                                          fromUtf8(title));
+    m_captions[PairTitleCaption]->adjustSize();
     m_travelCompatibility->setText(shown(text));
 }
 

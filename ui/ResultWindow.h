@@ -14,6 +14,9 @@ class QTabBar;
 
 namespace quenlow {
 
+class LinkLabel;
+class OfferFrame;
+
 // The result window: the pair's travel compatibility and both sign profiles on three pages.
 class ResultWindow : public MainWindow {
     Q_OBJECT
@@ -61,11 +64,19 @@ private:
     void showSignProfile(int person, const SignProfile& profile, int pictureNumber);
     void showPairReading(std::string_view title, std::string_view text);
     void switchPage(int step);
+    // Sets each profile's picture for the pixel ratio of the window's screen.
+    void showPictures();
+
+    static constexpr int CaptionCount = 27;
 
     QTabBar* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;
     std::array<ProfileControls, 2> m_profiles{};
-    std::array<QLabel*, 27> m_captions{};
+    // The sign picture of each profile, by number; 0 before the window is first shown.
+    std::array<int, 2> m_pictureNumbers{};
+    std::array<QLabel*, CaptionCount> m_captions{};
+    LinkLabel* m_forum = nullptr;
+    OfferFrame* m_offers = nullptr;
     QLabel* m_travelCompatibility = nullptr;
 };
 
