@@ -17,18 +17,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
-// The pictures live in a static library, so their resources are registered explicitly.
-static void registerAssets() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace quenlow {
 namespace {
-
-void ensureAssets() {
-    static const bool registered = (registerAssets(), true);
-    Q_UNUSED(registered);
-}
 
 // Read in the format named, without probing the data: a probe loads every image-format plugin
 // to ask it.
@@ -191,7 +181,6 @@ QPixmap signPicture(int pictureNumber) {
     QPixmap picture;
     if (QPixmapCache::find(path, &picture))
         return picture;
-    ensureAssets();
     // QPixmap does not pick the "@2x" file by itself: on a high-density screen the picture is
     // the 400 by 400 version, drawn at 200 by 200 logical pixels.
     if (qApp && qApp->devicePixelRatio() > 1.0) {
@@ -213,7 +202,6 @@ QPixmap signPicture(const QString& signName) {
 }
 
 QPixmap programIconPixmap(int size) {
-    ensureAssets();
     return readPng(QStringLiteral(":/icon/quenlow-%1.png").arg(size));
 }
 
