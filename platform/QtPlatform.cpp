@@ -82,7 +82,7 @@ QString instanceLockPath() {
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), text,
+                    QStringLiteral("Quenlow"), text,
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                     parent);

@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
+#include "Caption.h"
 #include "LinkLabel.h"
-#include "Message.h"
 #include "WebPages.h"
 #include "WindowStyle.h"
 

@@ -1,8 +1,8 @@
 #include "ExitWindow.h"
 
+#include "Caption.h"
 #include "LinkLabel.h"
 #include "Platform.h"
-#include "Message.h"
 #include "Referral.h"
 #include "WebPages.h"
 #include "WindowStyle.h"

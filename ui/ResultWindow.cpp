@@ -316,15 +316,15 @@ void ResultWindow::switchPage(int step) {
 }
 
 void ResultWindow::showReading(const Reading& reading) {
-    if (const auto row = findSignRow(reading.sign1))
-        showSignProfile(1, reading.profile1, pictureNumber(*row));
-    if (const auto row = findSignRow(reading.sign2))
-        showSignProfile(2, reading.profile2, pictureNumber(*row));
-    if (findPairRow(reading.sign1, reading.sign2))
+    if (!reading.profile1.SignName.empty())
+        showSignProfile(1, reading.profile1);
+    if (!reading.profile2.SignName.empty())
+        showSignProfile(2, reading.profile2);
+    if (!reading.pair.Title.empty())
         showPairReading(reading.pair.Title, reading.pair.Text);
 }
 
-void ResultWindow::showSignProfile(int person, const SignProfile& profile, int pictureNumber) {
+void ResultWindow::showSignProfile(int person, const SignProfile& profile) {
     ProfileControls& c = m_profiles[person - 1];
     c.birthStone->setText(shown(profile.BirthStone));
     c.compatibility->setText(shown(profile.Compatibility));
@@ -340,7 +340,7 @@ void ResultWindow::showSignProfile(int person, const SignProfile& profile, int p
     c.travelProfile->setPlainText(plain(profile.TravelProfile));
     c.negativeTraits->setPlainText(plain(profile.NegativeTraits));
     c.positiveTraits->setPlainText(plain(profile.PositiveTraits));
-    c.picture->setPixmap(signPicture(pictureNumber));
+    c.picture->setPixmap(signPicture(fromUtf8(profile.SignName)));
 }
 
 void ResultWindow::showPairReading(std::string_view title, std::string_view text) {

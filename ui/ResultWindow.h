@@ -20,7 +20,8 @@ class ResultWindow : public MainWindow {
 public:
     explicit ResultWindow(Platform& platform, QWidget* parent = nullptr);
 
-    // Shows each person's profile whose sign is known, and the pair when it is.
+    // Shows each person's profile and the pair that the reading holds; one it has not found yet
+    // (empty) leaves what the window shows.
     void showReading(const Reading& reading);
     // Shows page 0 (travel compatibility), 1 (the user's profile) or 2 (the companion's).
     void showPage(int index);
@@ -58,7 +59,7 @@ private:
     QFrame* createProfilePage(int index);
     QLabel* caption(int index, const QString& text, QWidget* parent);
     QPlainTextEdit* textBox(const QString& name, const QString& accessibleName, QWidget* parent);
-    void showSignProfile(int person, const SignProfile& profile, int pictureNumber);
+    void showSignProfile(int person, const SignProfile& profile);
     void showPairReading(std::string_view title, std::string_view text);
     void switchPage(int step);
 

@@ -1,7 +1,7 @@
 #include "WindowStyle.h"
 
 #include "Calendar.h"
-#include "Message.h"
+#include "Caption.h"
 
 #include <QApplication>
 #include <QFileInfo>
