@@ -103,10 +103,10 @@ void Program::showInputWindow(const QWidget* from) {
 void Program::showReading(const PersonEntry& user, const PersonEntry& companion) {
     const ReadingOutcome outcome = requestReading(user, companion, m_reading);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        m_platform.showMessage(QApplication::activeWindow(), fromUtf8(refusal->message),
-                               refusal->icon, MessageButtons::Ok);
+        m_platform.showMessage(QApplication::activeWindow(), InputWindow::refusalMessage(*refusal),
+                               MessageIcon::Error, MessageButtons::Ok);
         if (m_input)
-            m_input->focusName(refusal->focus);
+            m_input->focusName(refusal->missingName);
         return;
     }
     m_reading = std::get<Reading>(outcome);

@@ -69,7 +69,7 @@ if(QUENLOW_DPKG_BUILDFLAGS AND DPKG_BUILDFLAGS_EXECUTABLE AND CMAKE_SYSTEM_NAME 
 
   # Debian 12's C library start files (Scrt1.o, crti.o, crtn.o) carry no control-flow marker, so
   # the linker would leave it off the whole program although all of its own code is built with
-  # -fcf-protection; the program and module are marked anyway. (Linux checks no indirect
+  # -fcf-protection; the program is marked anyway. (Linux checks no indirect
   # branches in user space, and those files' calls and returns pair up, as a shadow stack
   # wants.) Debian 13's start files carry the marker themselves.
   if("-fcf-protection" IN_LIST QUENLOW_RELEASE_COMPILE_OPTIONS)

@@ -7,9 +7,9 @@ namespace quenlow {
 ReadingOutcome requestReading(const PersonEntry& person1, const PersonEntry& person2,
                               const Reading& previous) {
     if (person1.name.empty())
-        return Refusal{MissingUserNameMessage, MessageIcon::Error, Person::User};
+        return Refusal{Person::User};
     if (person2.name.empty())
-        return Refusal{MissingCompanionNameMessage, MessageIcon::Error, Person::Companion};
+        return Refusal{Person::Companion};
     Reading reading = previous;
     reading.person1 = person1;
     reading.person2 = person2;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Message.h"
 #include "PairTable.h"
 #include "SignTable.h"
 
@@ -32,18 +31,12 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
-inline constexpr std::string_view MissingUserNameMessage = "Please enter your name";
-inline constexpr std::string_view MissingCompanionNameMessage =
-    "Please enter your companion's name";
-
 // Whose name box a refusal sends the user back to.
 enum class Person { User, Companion };
 
-// A request that cannot give a reading: the message to show and the name box to focus.
+// A request that cannot give a reading: whose name is missing (the user's is asked for first).
 struct Refusal {
-    std::string_view message;
-    MessageIcon icon;
-    Person focus;
+    Person missingName;
 
     bool operator==(const Refusal&) const = default;
 };

@@ -27,64 +27,30 @@ function(quenlow_changelog_releases changelog versions_var dates_var)
   set(${dates_var} "${dates}" PARENT_SCOPE)
 endfunction()
 
-# A date YYYY-MM-DD as the changelog trailer's RFC 2822 date, at noon UTC.
-function(quenlow_rfc2822_date date out_var)
-  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" matched "${date}")
-  set(year ${CMAKE_MATCH_1})
-  set(month ${CMAKE_MATCH_2})
-  set(day ${CMAKE_MATCH_3})
-  if(NOT matched OR month LESS 1 OR month GREATER 12)
+# A date YYYY-MM-DD at noon UTC, the Debian changelog trailer's time, as date(1) writes it with
+# the given format: "-R" for the trailer's RFC 2822 text, "+%s" for seconds since 1970-01-01 UTC.
+# date(1) also refuses a day that the calendar does not have.
+function(quenlow_noon_utc date format out_var)
+  if(date MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C TZ=UTC
+                            date -u -d "${date} 12:00:00" ${format}
+                    OUTPUT_VARIABLE text OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE status ERROR_QUIET)
+  endif()
+  if(NOT status EQUAL 0 OR text STREQUAL "")
     message(FATAL_ERROR "'${date}' is no date YYYY-MM-DD")
   endif()
-  math(EXPR index "${month} - 1")
-  set(month_days 31 28 31 30 31 30 31 31 30 31 30 31)
-  list(GET month_days ${index} last_day)
-  math(EXPR by4 "${year} % 4")
-  math(EXPR by100 "${year} % 100")
-  math(EXPR by400 "${year} % 400")
-  if(month EQUAL 2 AND by4 EQUAL 0 AND (NOT by100 EQUAL 0 OR by400 EQUAL 0))
-    set(last_day 29)
-  endif()
-  if(day LESS 1 OR day GREATER last_day)
-    message(FATAL_ERROR "'${date}' is no date YYYY-MM-DD")
-  endif()
-  # Sakamoto's day of the week, 0 for Sunday.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  list(GET offsets ${index} offset)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-  set(day_names Sun Mon Tue Wed Thu Fri Sat)
-  set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET day_names ${weekday} day_name)
-  list(GET month_names ${index} month_name)
-  if(day LESS 10)
-    set(day "0${day}")
-  endif()
-  set(${out_var} "${day_name}, ${day} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+  set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A date YYYY-MM-DD at noon UTC, the changelog trailer's time, in seconds since 1970-01-01 UTC.
+function(quenlow_rfc2822_date date out_var)
+  quenlow_noon_utc("${date}" -R text)
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(quenlow_date_epoch date out_var)
-  quenlow_rfc2822_date("${date}" checked)
-  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" matched "${date}")
-  set(y ${CMAKE_MATCH_1})
-  set(m ${CMAKE_MATCH_2})
-  set(d ${CMAKE_MATCH_3})
-  # Days since 1970-01-01 in the proleptic Gregorian calendar, with the year taken to start in
-  # March so that the leap day comes last.
-  if(m LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR era "${y} / 400")
-  math(EXPR year_of_era "${y} - ${era} * 400")
-  math(EXPR day_of_year "(153 * ((${m} + 9) % 12) + 2) / 5 + ${d} - 1")
-  math(EXPR day_of_era
-       "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-  math(EXPR epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400 + 43200")
-  set(${out_var} ${epoch} PARENT_SCOPE)
+  quenlow_noon_utc("${date}" +%s epoch)
+  set(${out_var} "${epoch}" PARENT_SCOPE)
 endfunction()
 
 # Writes the changelog as a Debian changelog: one entry per release, each paragraph and each

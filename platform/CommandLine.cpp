@@ -1,25 +1,29 @@
 #include "CommandLine.h"
 
-#include <QCoreApplication>
-
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace quenlow {
 
 QStringList commandLineArguments(int argc, char* argv[]) {
-#ifdef Q_OS_WIN
-    // argv holds the ANSI code page's rendering, with "?" for what it cannot hold; Qt reads the
-    // wide command line. The short-lived object opens no window.
-    QCoreApplication reader(argc, argv);
-    return QCoreApplication::arguments();
-#else
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // argv holds the ANSI code page's rendering, with "?" for what it cannot hold; the wide
+    // command line, split by the shell's own rules, keeps every character.
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
-#endif
 }
 
 QString toolkitOptionsHelp() {

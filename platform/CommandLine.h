@@ -10,9 +10,9 @@ namespace quenlow {
 // The parts of the command line that differ between desktops. They are asked before the
 // application object exists, so that --help and --version need no display.
 
-// The program's arguments as typed: on Windows from the wide command line, as
-// QCoreApplication::arguments() reads it, so that a path outside the ANSI code page survives;
-// elsewhere argv in the locale's encoding.
+// The program's arguments as typed: on Windows the wide command line split as the shell splits
+// it (CommandLineToArgvW), so that a path outside the ANSI code page survives; elsewhere argv in
+// the locale's encoding.
 QStringList commandLineArguments(int argc, char* argv[]);
 // The help text's closing part on the toolkit's own options, worded for this desktop.
 QString toolkitOptionsHelp();

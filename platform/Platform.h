@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Message.h"
-
 #include <QDate>
 #include <QString>
 
@@ -10,6 +8,10 @@ class QPagedPaintDevice;
 class QTextDocument;
 
 namespace quenlow {
+
+enum class MessageIcon { Error, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
 
 // Everything that reaches outside the process. The program runs on QtPlatform; tests hand a
 // recording implementation to Program instead. It forwards and holds no program logic.

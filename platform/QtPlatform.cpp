@@ -1,7 +1,5 @@
 #include "QtPlatform.h"
 
-#include "PrinterAccess.h"
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,14 +7,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPluginLoader>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 
 #include <chrono>
-#include <cmath>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -81,31 +79,10 @@ QString instanceLockPath() {
 
 } // namespace
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::QtPlatform(QString printingModule) : m_printingModule(std::move(printingModule)) {}
-QtPlatform::~QtPlatform() = default;
-
-PrinterAccess* QtPlatform::printerAccess() {
-    if (m_printingLoaded)
-        return m_printerAccess;
-    m_printingLoaded = true;
-    // The module's place is fixed relative to the program's, in the build folder as installed.
-    const QString module = !m_printingModule.isEmpty()
-                               ? m_printingModule
-                               : QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/" QUENLOW_PRINTING_MODULE);
-    QPluginLoader loader(module);
-    m_printerAccess = qobject_cast<PrinterAccess*>(loader.instance());
-    if (!m_printerAccess)
-        qWarning("Quenlow: printing is not available: %s: %s", qPrintable(module),
-                 qPrintable(loader.errorString()));
-    return m_printerAccess;
-}
-
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), text,
+                    QStringLiteral("Quenlow"), text,
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                     parent);
@@ -129,8 +106,7 @@ QString QtPlatform::chooseSaveFile(QWidget* parent, const QString& title, const 
 }
 
 bool QtPlatform::printerAvailable() {
-    PrinterAccess* access = printerAccess();
-    return access && access->printerAvailable();
+    return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
 QString QtPlatform::printToPdf(const QTextDocument& document, const QString& path) {
@@ -138,8 +114,13 @@ QString QtPlatform::printToPdf(const QTextDocument& document, const QString& pat
 }
 
 void QtPlatform::print(const QTextDocument& document) {
-    if (PrinterAccess* access = printerAccess())
-        access->print(document);
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull())
+        return;
+    QPrinter printer(printerInfo);
+    if (!printer.isValid())
+        return;
+    printDocument(document, printer);
 }
 
 // QClipboard knows whether this process owns the clipboard on X11 (the selection owner) and on
@@ -173,13 +154,12 @@ QDate QtPlatform::today() {
 }
 
 void QtPlatform::seedRandom() {
-    m_generator.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    m_generator.seed(
+        static_cast<quint32>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 double QtPlatform::random() {
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(m_generator);
-    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    return m_generator.generateDouble();
 }
 
 bool QtPlatform::anotherCopyRunning() {

@@ -3,23 +3,15 @@
 #include "Platform.h"
 
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <memory>
-#include <random>
 
 namespace quenlow {
 
-class PrinterAccess;
-
 class QtPlatform : public Platform {
 public:
-    // Prints through the printing module installed with the program.
-    QtPlatform();
-    // Prints through the printing module in this file instead.
-    explicit QtPlatform(QString printingModule);
-    ~QtPlatform() override;
-
     MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override;
     void openAddress(const QString& address) override;
@@ -41,14 +33,7 @@ public:
     void quit() override;
 
 private:
-    // The printing module, loaded on the first call; null when it cannot be loaded, which
-    // leaves the program as on a computer without a printer.
-    PrinterAccess* printerAccess();
-
-    QString m_printingModule;
-    bool m_printingLoaded = false;
-    PrinterAccess* m_printerAccess = nullptr;
-    std::mt19937 m_generator;
+    QRandomGenerator m_generator;
     std::unique_ptr<QLockFile> m_instanceLock;
 };
 

@@ -23,7 +23,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -75,7 +74,6 @@ class DesktopFaultTest : public GuiTestBase {
     Q_OBJECT
 
     RealPlatform m_realPlatform;
-    RealPlatform m_moduleMissing{QStringLiteral("/nonexistent/quenlow-printing.so")};
 
     ResultWindow* read() {
         InputWindow* input = start();
@@ -143,28 +141,6 @@ private slots:
                                             "report as a PDF file instead?")});
         QCOMPARE(otherWindows({program().resultWindow(), report}), QStringList{});
         QVERIFY(reportAnswers(report));
-        // The printer was asked through the printing module, found where it is installed
-        // relative to the program.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(maps.readAll().contains("/lib/quenlow/modules/quenlow-printing.so"));
-    }
-
-    // A printing module that is missing or broken leaves the program as on a computer without
-    // a printer: the PDF file is offered, and the reason is written to the error output.
-    void missingPrintingModuleOffersAPdf() {
-        QVERIFY(read());
-        ReportWindow report(program().reading(), m_moduleMissing);
-        report.show();
-        QVERIFY(activate(&report));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Quenlow: printing is not "
-                                                               "available: /nonexistent/quenlow-printing.so: .")));
-        QTest::mouseClick(find<QPushButton>(&report, "cmdPrint"), Qt::LeftButton);
-        QCOMPARE(m_moduleMissing.messages,
-                 QStringList{QStringLiteral("No printer is set up on this computer. Save the "
-                                            "report as a PDF file instead?")});
-        QCOMPARE(otherWindows({program().resultWindow(), &report}), QStringList{});
     }
 
     // Yes to the question: the desktop's own save dialog, then the report as a PDF file.

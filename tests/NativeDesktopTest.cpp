@@ -83,16 +83,6 @@ void clearStore() {
         .clear();
 }
 
-// Whether the printing module is loaded into this process.
-bool printingModuleLoaded() {
-    const QString name = QFileInfo(QStringLiteral(PRINTING_MODULE)).fileName();
-#ifdef Q_OS_WIN
-    return GetModuleHandleW(reinterpret_cast<const wchar_t*>(name.utf16())) != nullptr;
-#else
-    return readAll(QStringLiteral("/proc/self/maps")).contains(name.toUtf8());
-#endif
-}
-
 // The real platform with a fixed date; a message box is only recorded, so that a test fails
 // instead of waiting for an answer, and the browser is not started.
 class DesktopPlatform : public QtPlatform {
@@ -178,7 +168,7 @@ private slots:
         QVERIFY(next.waitForFinished());
     }
 
-    // No printer: the printing module is asked, the one question is the PDF offer, and Yes
+    // No printer: the one question is the PDF offer, and Yes
     // leads through the save dialog to the report as a PDF file.
     void withoutAPrinterTheReportIsOfferedAsAPdf() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a printer is set up here");
@@ -197,7 +187,6 @@ private slots:
         });
         QTest::mouseClick(find<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QCOMPARE(m_desktop->messages, QStringList{NoPrinterQuestion});
-        QVERIFY(printingModuleLoaded());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"отчёт.pdf"});
         QVERIFY(readAll(dir.filePath(QStringLiteral("отчёт.pdf"))).startsWith("%PDF-"));
         QVERIFY(report->isVisible());

@@ -18,7 +18,8 @@ PersonEntry entry(std::string name, std::string month, std::string day, std::str
 Reading readingOf(const ReadingOutcome& outcome) {
     if (const auto* reading = std::get_if<Reading>(&outcome))
         return *reading;
-    ADD_FAILURE() << "refused: " << std::get<Refusal>(outcome).message;
+    ADD_FAILURE() << "refused: the name of person "
+                  << (std::get<Refusal>(outcome).missingName == Person::User ? 1 : 2);
     return {};
 }
 
@@ -51,13 +52,12 @@ TEST(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
     struct Case {
         const char* user;
         const char* companion;
-        std::string_view expectedMessage;
-        Person expectedFocus;
+        Person missingName;
     };
     const Case cases[] = {
-        {"", "", "Please enter your name", Person::User},
-        {"", "Bob", "Please enter your name", Person::User},
-        {"Ann", "", "Please enter your companion's name", Person::Companion},
+        {"", "", Person::User},
+        {"", "Bob", Person::User},
+        {"Ann", "", Person::Companion},
     };
     const Reading before =
         readingOf(requestReading(entry("Old", "March", "5"), entry("Reading", "May", "9")));
@@ -68,9 +68,7 @@ TEST(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
             requestReading(entry(c.user, "July", "30"), entry(c.companion, "June", "1"), previous);
         const auto* refusal = std::get_if<Refusal>(&outcome);
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->message, c.expectedMessage);
-        EXPECT_EQ(refusal->icon, MessageIcon::Error);
-        EXPECT_EQ(refusal->focus, c.expectedFocus);
+        EXPECT_EQ(refusal->missingName, c.missingName);
         EXPECT_EQ(previous, before);
     }
 }

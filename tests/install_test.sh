@@ -2,7 +2,7 @@
 # Installs Quenlow into a temporary folder and checks what a desktop gets: the program, its
 # desktop entry, metainfo, icons, manual page and the saved reading type, each accepted by the
 # desktop's own tools; then builds the Debian package and checks its files and fields, that
-# lintian finds no error or warning in it, that its program and module are hardened (as
+# lintian finds no error or warning in it, that its program is hardened (as
 # hardening-check reads them), stripped and without .comment, that no file holds a build path
 # or the host's name, and that a second build of the same source, copied to another folder and
 # built there, packs to the same bytes. The program, the metainfo and the package all carry the
@@ -43,7 +43,6 @@ DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 share="$work/root/usr/share"
 expected=(
   usr/bin/quenlow
-  usr/lib/quenlow/modules/quenlow-printing.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/doc/quenlow/copyright"
@@ -59,17 +58,6 @@ for file in "${expected[@]}"; do
   [ -f "$work/root/$file" ] || fail "not installed: $file"
 done
 [ -x "$work/root/usr/bin/quenlow" ] || fail "usr/bin/quenlow is not executable"
-# Printing lives in the module the program loads on its first print, from ../lib/quenlow/modules/
-# beside its own folder: the program itself does not load Qt's print support at start.
-needed() { LC_ALL=C readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
-if needed "$work/root/usr/bin/quenlow" | grep -q PrintSupport; then
-  fail "usr/bin/quenlow loads libQt6PrintSupport at start"
-fi
-module="$work/root/usr/lib/quenlow/modules/quenlow-printing.so"
-if [ -f "$module" ]; then
-  needed "$module" | grep -qx 'libQt6PrintSupport.so.6' || fail "the printing module lacks print support"
-  [ "$(stat -c %a "$module")" = 644 ] || fail "the printing module's mode is $(stat -c %a "$module")"
-fi
 for size in 16 32 48 64 128 256; do
   png="$share/icons/hicolor/${size}x$size/apps/$id.png"
   [ -f "$png" ] || continue
@@ -157,16 +145,14 @@ else
   fi
 
   dpkg-deb -x "$deb" "$work/unpacked"
-  binaries=(usr/bin/quenlow usr/lib/quenlow/modules/quenlow-printing.so)
-  for file in "${binaries[@]}"; do
+  for file in usr/bin/quenlow; do
     [ -f "$work/unpacked/$file" ] || continue
-    # Hardened as a Debian package's binaries are. A module is no executable ("ignored"), and
-    # stack-clash protection shows only in functions with large frames ("unknown").
+    # Hardened as a Debian package's binaries are. Stack-clash protection shows only in
+    # functions with large frames ("unknown").
     report=$(LC_ALL=C hardening-check --verbose "$work/unpacked/$file" 2>&1) || true
     echo "$report"
     while IFS= read -r line; do
       case $line in
-        *"Position Independent Executable: no, regular shared library (ignored)") ;;
         *"Fortify Source functions: no, only unprotected functions found!")
           # Fortify turns a call into its checked form only where it knows the object's size;
           # the memcpy, memmove and memset that the compiler emits for copies and fills of sizes

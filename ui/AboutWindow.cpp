@@ -1,8 +1,8 @@
 #include "AboutWindow.h"
 
+#include "Caption.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
-#include "Message.h"
 #include "Pictures.h"
 #include "WebPages.h"
 #include "WindowSetUp.h"

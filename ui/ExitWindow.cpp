@@ -1,8 +1,8 @@
 #include "ExitWindow.h"
 
+#include "Caption.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
-#include "Message.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "Referral.h"

@@ -165,6 +165,12 @@ void InputWindow::fillLists() {
     }
 }
 
+QString InputWindow::refusalMessage(const Refusal& refusal) {
+    return refusal.missingName == Person::User
+               ? QStringLiteral("Please enter your name")
+               : QStringLiteral("Please enter your companion's name");
+}
+
 void InputWindow::focusName(Person person) {
     (person == Person::User ? m_userName : m_companionName)->setFocus(Qt::OtherFocusReason);
 }

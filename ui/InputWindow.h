@@ -21,6 +21,9 @@ class InputWindow : public MainWindow {
 public:
     explicit InputWindow(Platform& platform, QWidget* parent = nullptr);
 
+    // The message a refused request shows (with the error icon), and the name box it sends the
+    // user back to.
+    static QString refusalMessage(const Refusal& refusal);
     void focusName(Person person);
     // Puts a saved reading's eight values into the fields, in file order; a list keeps its
     // selection for a value it does not hold.

@@ -9,18 +9,8 @@
 #include <QPixmapCache>
 #include <QString>
 
-// The pictures live in a static library, so their resources are registered explicitly.
-static void registerAssets() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace quenlow {
 namespace {
-
-void ensureAssets() {
-    static const bool registered = (registerAssets(), true);
-    Q_UNUSED(registered);
-}
 
 // Read in the format named, without probing the data: a probe loads every image-format plugin
 // to ask it.
@@ -43,7 +33,6 @@ QPixmap signPicture(int pictureNumber, qreal devicePixelRatio) {
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    ensureAssets();
     if (large) {
         picture = readPicture(path + QStringLiteral("@2x.jpg"), "jpeg");
         picture.setDevicePixelRatio(2.0);
@@ -63,7 +52,6 @@ QPixmap signPicture(const QString& signName, qreal devicePixelRatio) {
 }
 
 QPixmap programIconPixmap(int size) {
-    ensureAssets();
     return readPicture(QStringLiteral(":/icon/quenlow-%1.png").arg(size), "png");
 }
 

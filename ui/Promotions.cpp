@@ -118,23 +118,9 @@ QWidget* chainLinks(QWidget* last, QWidget* window) {
                       window->findChild<OfferFrame*>());
 }
 
-namespace {
-
-// The nearest whole number, halves to the even neighbour.
-double roundHalfToEven(double x) {
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    if (fraction > 0.5)
-        return below + 1;
-    if (fraction < 0.5)
-        return below;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1;
-}
-
-} // namespace
-
 void pickStartupOffer(Platform& platform, OfferFrame* offers) {
-    const int n = static_cast<int>(roundHalfToEven(6 * platform.random() + 1));
+    // The nearest whole number, halves to the even neighbour (the default rounding mode).
+    const int n = static_cast<int>(std::nearbyint(6 * platform.random() + 1));
     if (!offers)
         return;
     if (n == 1 || n == 3 || n == 5)

@@ -53,11 +53,6 @@ std::string_view initialPairText() {
     return row ? PairTable[static_cast<std::size_t>(*row)].Text : std::string_view();
 }
 
-int initialPictureNumber() {
-    const std::optional<int> row = findSignRow(InitialPictureSign);
-    return row ? pictureNumber(*row) : 0;
-}
-
 // How a stored value reads on screen: "&&" as "&", line breaks kept.
 QString shown(std::string_view value) {
     return displayText(fromUtf8(value)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -340,9 +335,9 @@ QFrame* ResultWindow::createProfilePage(int index) {
 void ResultWindow::showEvent(QShowEvent* event) {
     // A picture box that no reading has filled shows Aquarius. It is decoded only here: a
     // window filled before it is shown never needs it.
-    for (int& number : m_pictureNumbers) {
-        if (number == 0)
-            number = initialPictureNumber();
+    for (QString& sign : m_pictureSigns) {
+        if (sign.isEmpty())
+            sign = fromUtf8(InitialPictureSign);
     }
     showPictures();
     // The pictures follow the pixel ratio of the screen the window is on.
@@ -354,8 +349,8 @@ void ResultWindow::showEvent(QShowEvent* event) {
 
 void ResultWindow::showPictures() {
     for (std::size_t i = 0; i < m_profiles.size(); ++i) {
-        if (m_pictureNumbers[i] != 0)
-            m_profiles[i].picture->setPixmap(signPicture(m_pictureNumbers[i], devicePixelRatioF()));
+        if (!m_pictureSigns[i].isEmpty())
+            m_profiles[i].picture->setPixmap(signPicture(m_pictureSigns[i], devicePixelRatioF()));
     }
 }
 
@@ -371,15 +366,15 @@ void ResultWindow::switchPage(int step) {
 }
 
 void ResultWindow::showReading(const Reading& reading) {
-    if (const auto row = findSignRow(reading.sign1))
-        showSignProfile(1, reading.profile1, pictureNumber(*row));
-    if (const auto row = findSignRow(reading.sign2))
-        showSignProfile(2, reading.profile2, pictureNumber(*row));
-    if (findPairRow(reading.sign1, reading.sign2))
+    if (!reading.profile1.SignName.empty())
+        showSignProfile(1, reading.profile1);
+    if (!reading.profile2.SignName.empty())
+        showSignProfile(2, reading.profile2);
+    if (!reading.pair.Title.empty())
         showPairReading(reading.pair.Title, reading.pair.Text);
 }
 
-void ResultWindow::showSignProfile(int person, const SignProfile& profile, int pictureNumber) {
+void ResultWindow::showSignProfile(int person, const SignProfile& profile) {
     ProfileControls& c = m_profiles[person - 1];
     c.birthStone->setText(shown(profile.BirthStone));
     c.compatibility->setText(shown(profile.Compatibility));
@@ -395,8 +390,9 @@ void ResultWindow::showSignProfile(int person, const SignProfile& profile, int p
     c.travelProfile->setPlainText(plain(profile.TravelProfile));
     c.negativeTraits->setPlainText(plain(profile.NegativeTraits));
     c.positiveTraits->setPlainText(plain(profile.PositiveTraits));
-    m_pictureNumbers[static_cast<std::size_t>(person - 1)] = pictureNumber;
-    c.picture->setPixmap(signPicture(pictureNumber, devicePixelRatioF()));
+    QString& pictureSign = m_pictureSigns[static_cast<std::size_t>(person - 1)];
+    pictureSign = fromUtf8(profile.SignName);
+    c.picture->setPixmap(signPicture(pictureSign, devicePixelRatioF()));
 }
 
 void ResultWindow::showPairReading(std::string_view title, std::string_view text) {

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "Reading.h"
 
+#include <QString>
+
 #include <array>
 #include <string_view>
 
@@ -23,7 +25,8 @@ class ResultWindow : public MainWindow {
 public:
     explicit ResultWindow(Platform& platform, QWidget* parent = nullptr);
 
-    // Shows each person's profile whose sign is known, and the pair when it is.
+    // Shows each person's profile and the pair that the reading holds; one it has not found yet
+    // (empty) leaves what the window shows.
     void showReading(const Reading& reading);
     // Shows page 0 (travel compatibility), 1 (the user's profile) or 2 (the companion's).
     void showPage(int index);
@@ -61,7 +64,7 @@ private:
     QFrame* createProfilePage(int index);
     QLabel* caption(int index, const QString& text, QWidget* parent);
     QPlainTextEdit* textBox(const QString& name, const QString& accessibleName, QWidget* parent);
-    void showSignProfile(int person, const SignProfile& profile, int pictureNumber);
+    void showSignProfile(int person, const SignProfile& profile);
     void showPairReading(std::string_view title, std::string_view text);
     void switchPage(int step);
     // Sets each profile's picture for the pixel ratio of the window's screen.
@@ -72,8 +75,8 @@ private:
     QTabBar* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;
     std::array<ProfileControls, 2> m_profiles{};
-    // The sign picture of each profile, by number; 0 before the window is first shown.
-    std::array<int, 2> m_pictureNumbers{};
+    // The sign whose picture each profile shows; empty before the window is first shown.
+    std::array<QString, 2> m_pictureSigns;
     std::array<QLabel*, CaptionCount> m_captions{};
     LinkLabel* m_forum = nullptr;
     OfferFrame* m_offers = nullptr;

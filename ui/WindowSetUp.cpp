@@ -1,6 +1,6 @@
 #include "WindowSetUp.h"
 
-#include "Message.h"
+#include "Caption.h"
 #include "WindowStyle.h"
 
 #include <QGuiApplication>

@@ -2,15 +2,12 @@
 
 #include "Platform.h"
 #include "WebPages.h"
+#include "WindowStyle.h"
 
 #include <QUrl>
 
 namespace quenlow {
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string queryValue(const QString& value) {
     return QUrl::toPercentEncoding(value).toStdString();
@@ -39,9 +36,9 @@ bool submitReferral(Platform& platform, const ReferralRequest& request, QWidget*
         {request.friendEmail, Placeholder::FriendEmail, ReferralMessage::MissingFriendEmail},
     };
     for (const Check& check : checks) {
-        if (check.value.isEmpty() || check.value == toQString(check.placeholder)) {
-            platform.showMessage(parent, toQString(check.message), MessageIcon::Error,
-                                   MessageButtons::Ok);
+        if (check.value.isEmpty() || check.value == fromUtf8(check.placeholder)) {
+            platform.showMessage(parent, fromUtf8(check.message), MessageIcon::Error,
+                                 MessageButtons::Ok);
             return false;
         }
     }
