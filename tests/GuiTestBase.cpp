@@ -17,11 +17,41 @@ GuiTestBase::GuiTestBase() {
     installAccessibleFactories();
 }
 
-void GuiTestBase::triggerAction(QWidget* window, const char* name) {
-    if (auto* action = window->findChild<QAction*>(QLatin1String(name)))
-        action->trigger();
-    else
-        qWarning("no action %s", name);
+namespace {
+
+QList<QObject*>& standIns() {
+    static QList<QObject*> kept;
+    return kept;
+}
+
+} // namespace
+
+void GuiTestBase::failMissing(QWidget* window, const char* name, const char* kind, const char* file,
+                              int line) {
+    const QByteArray where = window ? "in " + (window->objectName().isEmpty()
+                                                   ? QByteArray(window->metaObject()->className())
+                                                   : window->objectName().toUtf8())
+                                    : QByteArray("(no window to look in)");
+    const QByteArray message = QByteArray("no ") + kind + " named " + name + " " + where;
+    QTest::qFail(message.constData(), file, line);
+}
+
+Platform& GuiTestBase::standInPlatform() {
+    static RecordingPlatform platform;
+    return platform;
+}
+
+void GuiTestBase::keepStandIn(QObject* standIn) {
+    standIns().append(standIn);
+}
+
+void GuiTestBase::dropStandIns() {
+    qDeleteAll(standIns());
+    standIns().clear();
+}
+
+void GuiTestBase::triggerAction(QWidget* window, const char* name, const char* file, int line) {
+    find<QAction>(window, name, file, line)->trigger();
 }
 
 QWidget* GuiTestBase::topLevel(const char* name) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
 class QAction;
 
@@ -27,15 +28,30 @@ protected:
     // Installs the accessible interfaces of the program's widgets, as main() does.
     GuiTestBase();
 
-    // The control of that object name in a window; warns when there is none.
-    template <typename T = QWidget> static T* find(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no control %s", name);
-        return child;
+    // The control of that object name in a window. When there is none, the test fails there,
+    // naming the control and the window, and gets a stand-in control of the type asked for,
+    // shown nowhere, so that its next step cannot crash the test program: the test function
+    // ends at its next check, and the next test runs.
+    template <typename T = QWidget>
+    static T* find(QWidget* window, const char* name, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE()) {
+        if (window) {
+            if (T* child = window->findChild<T*>(QLatin1String(name)))
+                return child;
+        }
+        failMissing(window, name, T::staticMetaObject.className(), file, line);
+        T* standIn = nullptr;
+        if constexpr (std::is_constructible_v<T, Platform&>)
+            standIn = new T(standInPlatform());
+        else
+            standIn = new T;
+        keepStandIn(standIn);
+        return standIn;
     }
-    // Triggers the action (menu item) of that object name in a window.
-    static void triggerAction(QWidget* window, const char* name);
+    // Triggers the action (menu item) of that object name in a window; fails the test, naming
+    // it, when there is none.
+    static void triggerAction(QWidget* window, const char* name,
+                              const char* file = __builtin_FILE(), int line = __builtin_LINE());
     // The visible top-level window of that object name, or none.
     static QWidget* topLevel(const char* name);
     // Activates the window and waits until the application takes it as its active window.
@@ -60,9 +76,20 @@ protected:
     RecordingPlatform m_platform;
     std::unique_ptr<Program> m_program;
 
+private:
+    // Records the failure: no control of that name and kind in the window.
+    static void failMissing(QWidget* window, const char* name, const char* kind, const char* file,
+                            int line);
+    static Platform& standInPlatform();
+    static void keepStandIn(QObject* standIn);
+    static void dropStandIns();
+
 private slots:
     void init() { setUpProgram(); }
-    void cleanup() { tearDownProgram(); }
+    void cleanup() {
+        tearDownProgram();
+        dropStandIns();
+    }
 };
 
 // A file's bytes, or none when it cannot be read.

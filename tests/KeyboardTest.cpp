@@ -33,7 +33,8 @@ class KeyboardTest : public GuiTestBase {
     Q_OBJECT
 
     // Presses the keys (xdotool names: "ctrl+shift+Tab", "Return") one after another into the
-    // focused window, then lets the program read them.
+    // focused window. The X server delivers them in order; the caller waits (QTRY_*) for the
+    // state they lead to.
     static bool press(const QStringList& keys) {
         const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool.isEmpty()) {
@@ -44,9 +45,7 @@ class KeyboardTest : public GuiTestBase {
         process.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                            QStringLiteral("15")} +
                                    keys);
-        const bool pressed = process.waitForFinished() && process.exitCode() == 0;
-        QTest::qWait(50);
-        return pressed;
+        return process.waitForFinished() && process.exitCode() == 0;
     }
     static bool press(const QString& keys, int times = 1) {
         QStringList all;
@@ -59,9 +58,7 @@ class KeyboardTest : public GuiTestBase {
         process.start(
             QStandardPaths::findExecutable(QStringLiteral("xdotool")),
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
-        const bool typed = process.waitForFinished() && process.exitCode() == 0;
-        QTest::qWait(50);
-        return typed;
+        return process.waitForFinished() && process.exitCode() == 0;
     }
     static QString focusName() {
         QWidget* focus = QApplication::focusWidget();
