@@ -21,6 +21,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 using namespace quenlow;
 
 class MainFlowTest : public GuiTestBase {
@@ -305,6 +308,10 @@ private slots:
         QFETCH(QString, second);
         ResultWindow* result = readLeoAndAries();
         QTest::keyClick(result, 'X', Qt::AltModifier);
+        // Both clicks are still to come (an access key clicks 100 ms after the press), in the
+        // order pressed: a coarse timer may fire 5 % early or late, so two presses a moment
+        // apart could swap. No events run in between.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         QTest::keyClick(result, second.at(0).toLatin1(), Qt::AltModifier);
         QTRY_VERIFY(exitScreenShown());
         QTest::qWait(300); // past the second click's moment
