@@ -1,15 +1,15 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "AboutWindow.h"
-#include "ExitWindow.h"
-#include "InputWindow.h"
-#include "Platform.h"
-#include "Promotions.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "UpdateReminder.h"
-#include "WindowSetUp.h"
-#include "WindowStyle.h"
+#include "app/UpdateReminder.h"
+#include "platform/Platform.h"
+#include "ui/AboutWindow.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/Promotions.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WindowSetUp.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>

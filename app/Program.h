@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reading.h"
+#include "engine/Reading.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
-#include "Platform.h"
-#include "Shift.h"
-#include "WebPages.h"
+#include "platform/Platform.h"
+#include "storage/Shift.h"
+#include "ui/WebPages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -68,7 +68,7 @@ namespace {
 
 bool noteToday(Platform& platform) {
     return platform.writeSetting(applicationName(), SettingsSection, reminderDateKey(),
-                                   shifted(reminderDateText(platform.today())));
+                                 shifted(reminderDateText(platform.today())));
 }
 
 } // namespace
@@ -86,11 +86,11 @@ void runUpdateReminder(Platform& platform) {
     const qint64 days = platform.today().daysTo(date);
     if (days >= -ReminderDays && days <= ReminderDays)
         return;
-    const MessageAnswer answer = platform.showMessage(
-        nullptr,
-        QStringLiteral("There maybe an update to this software available") + QChar(13) +
-            QStringLiteral("Do you want to check for an update?"),
-        MessageIcon::Information, MessageButtons::YesNo);
+    const MessageAnswer answer =
+        platform.showMessage(nullptr,
+                             QStringLiteral("There maybe an update to this software available") +
+                                 QChar(13) + QStringLiteral("Do you want to check for an update?"),
+                             MessageIcon::Information, MessageButtons::YesNo);
     if (!noteToday(platform))
         return;
     if (answer == MessageAnswer::Yes)

@@ -1,9 +1,9 @@
-#include "Accessibility.h"
-#include "CommandLine.h"
-#include "LibrarySearch.h"
-#include "Pictures.h"
-#include "Program.h"
-#include "QtPlatform.h"
+#include "app/Program.h"
+#include "platform/CommandLine.h"
+#include "platform/LibrarySearch.h"
+#include "platform/QtPlatform.h"
+#include "ui/Accessibility.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,16 +2,16 @@
 // same temporary home: a reading and the report, each alternated with its floor (an empty
 // window created, shown and painted), and the saved-file and reading-request calls. Prints one
 // "key value" line per result for the driver.
-#include "Accessibility.h"
-#include "BenchSupport.h"
-#include "InputWindow.h"
-#include "Pictures.h"
-#include "Program.h"
-#include "QtPlatform.h"
-#include "Reading.h"
-#include "ResultWindow.h"
-#include "SavedReading.h"
-#include "SavedReadingFile.h"
+#include "app/Program.h"
+#include "bench/BenchSupport.h"
+#include "engine/Reading.h"
+#include "platform/QtPlatform.h"
+#include "storage/SavedReading.h"
+#include "storage/SavedReadingFile.h"
+#include "ui/Accessibility.h"
+#include "ui/InputWindow.h"
+#include "ui/Pictures.h"
+#include "ui/ResultWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 //       out.
 // With QUENLOW_PROBE_TRACE set it also notes the resident and peak memory at each step on
 // stderr (and copies /proc/self/smaps to <QUENLOW_PROBE_SMAPS>.<step> when that is set).
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 
 #include <QAction>
 #include <QApplication>

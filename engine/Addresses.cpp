@@ -1,4 +1,4 @@
-#include "Addresses.h"
+#include "engine/Addresses.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "PairTable.h"
+#include "engine/PairTable.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "Reading.h"
+#include "engine/Reading.h"
 
-#include "Calendar.h"
+#include "engine/Calendar.h"
 
 namespace quenlow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PairTable.h"
-#include "SignTable.h"
+#include "engine/PairTable.h"
+#include "engine/SignTable.h"
 
 #include <string>
 #include <string_view>

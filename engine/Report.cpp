@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "engine/Report.h"
 
-#include "Addresses.h"
+#include "engine/Addresses.h"
 
 #include <string_view>
 

@@ -5,18 +5,18 @@
 // active window. Controls are found by what that window shows (visible, enabled, on screen),
 // never by a list of names, so controls, links and keys added later are picked up as they are.
 // Clicks land where the control is drawn, on whatever lies on top there.
-#include "GuiFlow.h"
+#include "fuzz/GuiFlow.h"
 
-#include "Accessibility.h"
-#include "Pictures.h"
-#include "Program.h"
-#include "QtPlatform.h"
-#include "RecordingPlatform.h"
-#include "Referral.h"
-#include "SavedReading.h"
-#include "SavedReadingFile.h"
-#include "UpdateReminder.h"
-#include "WebPages.h"
+#include "app/Program.h"
+#include "app/UpdateReminder.h"
+#include "platform/QtPlatform.h"
+#include "storage/SavedReading.h"
+#include "storage/SavedReadingFile.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/Accessibility.h"
+#include "ui/Pictures.h"
+#include "ui/Referral.h"
+#include "ui/WebPages.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -3,7 +3,7 @@
 // prints how many actions and program runs it took. QUENLOW_FUZZ_STEPS=1 prints each step, so
 // that running the target on a saved input replays it in words; QUENLOW_FUZZ_ACTIONS=N ends the
 // run after N actions.
-#include "GuiFlow.h"
+#include "fuzz/GuiFlow.h"
 
 #include <cstdio>
 #include <cstdlib>

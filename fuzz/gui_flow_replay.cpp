@@ -2,7 +2,7 @@
 // answer given to a dialog in words; a broken property stops it with its message.
 //   gui_flow_replay FILE-OR-FOLDER...
 // A folder replays every file in it. Exits 0 when every property held in every input.
-#include "GuiFlow.h"
+#include "fuzz/GuiFlow.h"
 
 #include <QDir>
 #include <QFile>

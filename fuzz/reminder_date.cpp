@@ -1,9 +1,9 @@
 // The update reminder's noted date in every locale that Qt knows. Reading any text never
 // fails; any date of a four-digit year, written, passed through the store's shift and code page
 // and read back, is the same date.
-#include "FuzzCheck.h"
-#include "Shift.h"
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
+#include "fuzz/FuzzCheck.h"
+#include "storage/Shift.h"
 
 #include <QList>
 #include <QLocale>

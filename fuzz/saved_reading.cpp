@@ -3,9 +3,9 @@
 // as a plain split of the whole input into lines, and a reading saved from those entries reads
 // back as the same entries. Any bytes as a value: its line holds no line end, the value read
 // back is UTF-8 and a second save keeps it, and valid UTF-8 comes back whole.
-#include "FuzzCheck.h"
-#include "SavedReading.h"
-#include "Shift.h"
+#include "fuzz/FuzzCheck.h"
+#include "storage/SavedReading.h"
+#include "storage/Shift.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The character shift, its Unicode form and the code page conversion on any bytes: they never
 // fail, the shifts undo themselves for everything they keep, and the code page conversion gives
 // back every text the code page can hold.
-#include "Shift.h"
-#include "FuzzCheck.h"
+#include "storage/Shift.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // after a non-word character, holds more than that beginning, and holds no blank, control
 // character, quote or angle bracket; it ends where the address ends, less trailing
 // punctuation.
-#include "FuzzCheck.h"
-#include "LinkDetection.h"
+#include "fuzz/FuzzCheck.h"
+#include "ui/LinkDetection.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "platform/CommandLine.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "LibrarySearch.h"
+#include "platform/LibrarySearch.h"
 
 // Plain C++ and the Windows API, no Qt: it runs before Qt loads anything.
 #ifdef _WIN32

@@ -1,6 +1,6 @@
-#include "SavedReading.h"
+#include "storage/SavedReading.h"
 
-#include "Shift.h"
+#include "storage/Shift.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SavedReadingFile.h"
+#include "storage/SavedReadingFile.h"
 
 #include <QFile>
 #include <QSaveFile>

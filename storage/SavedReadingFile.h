@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SavedReading.h"
+#include "storage/SavedReading.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Shift.h"
+#include "storage/Shift.h"
 
 namespace quenlow {
 

@@ -1,9 +1,9 @@
 // The about box and the start-up draw of the offer shown in front.
 
-#include "AboutWindow.h"
-#include "Accessibility.h"
-#include "Promotions.h"
-#include "RecordingPlatform.h"
+#include "ui/AboutWindow.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/Accessibility.h"
+#include "ui/Promotions.h"
 
 #include <QAccessible>
 #include <QApplication>

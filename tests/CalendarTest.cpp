@@ -1,4 +1,4 @@
-#include "Calendar.h"
+#include "engine/Calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "PairTable.h"
-#include "SignTable.h"
+#include "engine/PairTable.h"
+#include "engine/SignTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // is the background and the pixel that differs most from it is the text.
 //
 // With QUENLOW_GRAB_DIR set, every measured grab is also saved there as <palette>-<screen>.png.
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "Report.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
+#include "app/Program.h"
+#include "engine/Report.h"
+#include "tests/GuiTestBase.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 // printer, the clipboard owned by another program. Each action stays silent (printing only
 // offers a PDF file instead), the window stays usable, and the other program keeps its
 // clipboard.
-#include "FaultSupport.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "QtPlatform.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
+#include "app/Program.h"
+#include "platform/QtPlatform.h"
+#include "tests/FaultSupport.h"
+#include "tests/GuiTestBase.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,7 +173,8 @@ private slots:
 
         // The search path is emptied for this test (see main()).
         const QString pdftotext = QStandardPaths::findExecutable(
-            QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is needed to read the saved text");
         QProcess process;

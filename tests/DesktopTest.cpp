@@ -1,15 +1,15 @@
 // Quenlow as a desktop program: a saved reading named on the command line (the file manager's
 // "open with"), and every window's controls named for assistive technology and reachable by
 // keyboard.
-#include "AboutWindow.h"
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "SavedReadingFile.h"
+#include "app/Program.h"
+#include "storage/SavedReadingFile.h"
+#include "tests/GuiTestBase.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/AboutWindow.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

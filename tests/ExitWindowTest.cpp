@@ -1,8 +1,8 @@
 // The farewell screen: its drawn text, the visit box, the refer-a-friend form and its address.
 
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "Referral.h"
+#include "ui/ExitWindow.h"
+#include "tests/GuiTestBase.h"
+#include "ui/Referral.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,13 +10,13 @@
 //                         open is printed; prints "started" when the input window is up, then
 //                         opens READING (read from the command line as main() reads it) and
 //                         prints "result: " and the result window's heading
-#include "CommandLine.h"
-#include "FaultSupport.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "QtPlatform.h"
-#include "ResultWindow.h"
-#include "SavedReadingFile.h"
+#include "app/Program.h"
+#include "platform/CommandLine.h"
+#include "platform/QtPlatform.h"
+#include "storage/SavedReadingFile.h"
+#include "tests/FaultSupport.h"
+#include "ui/InputWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Program.h"
-#include "Reading.h"
+#include "app/Program.h"
+#include "engine/Reading.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The desktop's own file dialogs, as QtPlatform shows them: a name typed in the open dialog
 // opens as typed, and only the save dialog adds its default suffix.
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>

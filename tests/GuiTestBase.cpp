@@ -1,9 +1,9 @@
-#include "GuiTestBase.h"
+#include "tests/GuiTestBase.h"
 
-#include "Accessibility.h"
-#include "InputWindow.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
+#include "ui/Accessibility.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // The fixture of the GUI tests: a fresh Program on the recording platform for every test,
 // the windows found and driven by their object names, and every window closed afterwards.
 
-#include "Program.h"
-#include "RecordingPlatform.h"
+#include "app/Program.h"
+#include "tests/RecordingPlatform.h"
 
 #include <QApplication>
 #include <QFile>

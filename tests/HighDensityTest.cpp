@@ -2,12 +2,12 @@
 // set before the application starts), so each picture must be its 400 by 400 version, drawn
 // pixel for pixel in the window's unchanged 200 by 200 place. The picture follows the pixel
 // ratio asked for (the window's screen's), not the application's.
-#include "Calendar.h"
-#include "Pictures.h"
-#include "Reading.h"
-#include "RecordingPlatform.h"
-#include "ResultWindow.h"
-#include "WindowStyle.h"
+#include "engine/Calendar.h"
+#include "engine/Reading.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/Pictures.h"
+#include "ui/ResultWindow.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>

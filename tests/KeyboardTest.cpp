@@ -1,13 +1,13 @@
 // The program from the keyboard alone, with real key presses sent through the X server by
 // xdotool (XTEST): the keyboard map, shortcut matching and Tab arrive as a user's keys do,
 // which QTest's key events skip.
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "tests/GuiTestBase.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QLineEdit>

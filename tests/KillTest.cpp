@@ -1,9 +1,9 @@
 // The program killed (SIGKILL) at random moments: while it saves over an existing reading, the
 // file stays the old reading or the new one, whole; and a killed copy never blocks the next
 // start of the program.
-#include "FaultSupport.h"
-#include "SavedReading.h"
-#include "SavedReadingFile.h"
+#include "storage/SavedReading.h"
+#include "storage/SavedReadingFile.h"
+#include "tests/FaultSupport.h"
 
 #include <QDir>
 #include <QFile>

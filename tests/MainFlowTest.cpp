@@ -1,15 +1,15 @@
 // The program's main road: start, the input window, a reading, the result window, Back, and
 // the way out through the exit screen.
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "PairTable.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "ResultWindow.h"
-#include "SignTable.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "app/Program.h"
+#include "engine/PairTable.h"
+#include "engine/SignTable.h"
+#include "tests/GuiTestBase.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QAction>
 #include <QComboBox>

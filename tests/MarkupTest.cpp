@@ -1,16 +1,16 @@
 // Text that looks like markup or like a link stays text: names and values holding HTML show
 // literally on every label and field and never become links, a press on a link that is no web
 // address opens nothing, and the refer-a-friend entries reach the address encoded.
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "Referral.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "app/Program.h"
+#include "tests/GuiTestBase.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/Referral.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -161,7 +161,8 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, opened);
         openAddress(m_platform, address.toStdString());
-        QCOMPARE(m_platform.openedAddresses, opened.isEmpty() ? QStringList{} : QStringList{opened});
+        QCOMPARE(m_platform.openedAddresses,
+                 opened.isEmpty() ? QStringList{} : QStringList{opened});
     }
 
     // A link in the report area whose target is no web address: a left press on it opens

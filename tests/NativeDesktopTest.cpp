@@ -2,16 +2,16 @@
 // the update reminder writes (an INI file, or the registry), the single-copy lock, the PDF file
 // offered when no printer is set up, and a saved reading under a Cyrillic name, opened from the
 // open dialog and from the command line.
-#include "FaultSupport.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "QtPlatform.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "SavedReadingFile.h"
-#include "Shift.h"
-#include "UpdateReminder.h"
+#include "app/Program.h"
+#include "app/UpdateReminder.h"
+#include "platform/QtPlatform.h"
+#include "storage/SavedReadingFile.h"
+#include "storage/Shift.h"
+#include "tests/FaultSupport.h"
+#include "tests/GuiTestBase.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QDir>
 #include <QFileDialog>

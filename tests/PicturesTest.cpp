@@ -1,7 +1,7 @@
 // The sign pictures and the program icon as compiled into the program.
-#include "Pictures.h"
-#include "Calendar.h"
-#include "WindowStyle.h"
+#include "ui/Pictures.h"
+#include "engine/Calendar.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QIcon>

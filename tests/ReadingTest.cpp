@@ -1,5 +1,5 @@
-#include "Reading.h"
-#include "Calendar.h"
+#include "engine/Reading.h"
+#include "engine/Calendar.h"
 
 #include <gtest/gtest.h>
 

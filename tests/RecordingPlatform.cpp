@@ -1,4 +1,4 @@
-#include "RecordingPlatform.h"
+#include "tests/RecordingPlatform.h"
 
 #include <QPrinter>
 #include <QTextDocument>

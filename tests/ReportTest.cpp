@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "engine/Report.h"
 
-#include "Reading.h"
-#include "SignTable.h"
+#include "engine/Reading.h"
+#include "engine/SignTable.h"
 
 #include <gtest/gtest.h>
 

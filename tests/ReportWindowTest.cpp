@@ -1,15 +1,15 @@
 // The report window as the user meets it: the composed report with its styles, the footer
 // links, the emptied clipboard, printing, and its life from opening to closing.
-#include "ReportWindow.h"
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "Report.h"
-#include "ResultWindow.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "ui/ReportWindow.h"
+#include "app/Program.h"
+#include "engine/Report.h"
+#include "tests/GuiTestBase.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -90,10 +90,10 @@ QString PdfText(const QString& pdf) {
 // Windows has no pdftotext: there the Windows build's tests check that a PDF file is written and
 // leave its text to the same tests on Linux, which read it.
 #ifdef Q_OS_WIN
-#define SKIP_WITHOUT_PDF_READER()                                                                 \
+#define SKIP_WITHOUT_PDF_READER()                                                                  \
     do {                                                                                           \
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                 \
-            QSKIP("no pdftotext here to read the PDF file's text");                               \
+            QSKIP("no pdftotext here to read the PDF file's text");                                \
     } while (false)
 #else
 #define SKIP_WITHOUT_PDF_READER() static_cast<void>(0)

@@ -2,14 +2,14 @@
 // small file system of the test's own), or, where mounting is not permitted, past the file
 // size limit. The save stays silent, an existing reading keeps its bytes, no stray file is left,
 // and nothing of the reading is lost: the window stays usable and saves it whole elsewhere.
-#include "FaultSupport.h"
-#include "MountSupport.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "SavedReading.h"
+#include "app/Program.h"
+#include "storage/SavedReading.h"
+#include "tests/FaultSupport.h"
+#include "tests/GuiTestBase.h"
+#include "tests/MountSupport.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // Saving a reading from the report window and opening it again from the input window.
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "ReportWindow.h"
-#include "ResultWindow.h"
-#include "SavedReading.h"
-#include "Shift.h"
+#include "app/Program.h"
+#include "storage/SavedReading.h"
+#include "storage/Shift.h"
+#include "tests/GuiTestBase.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QComboBox>
 #include <QDir>

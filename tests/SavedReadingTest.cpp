@@ -1,6 +1,6 @@
-#include "SavedReading.h"
-#include "SavedReadingFile.h"
-#include "Shift.h"
+#include "storage/SavedReading.h"
+#include "storage/SavedReadingFile.h"
+#include "storage/Shift.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // with a screen layout of its own): each window opens centred on the screen of the window it
 // comes from, and the result window's sign pictures follow the pixel ratio of the screen it is
 // on, not the application's (which is the higher of the two).
-#include "ExitWindow.h"
-#include "GuiTestBase.h"
-#include "InputWindow.h"
-#include "ResultWindow.h"
+#include "tests/GuiTestBase.h"
+#include "ui/ExitWindow.h"
+#include "ui/InputWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // folder, the settings folder a file, the file full of garbage, the store read-only. The update
 // reminder goes on without a question (except where a noted date asks for one) and the start
 // goes on to the input window.
-#include "FaultSupport.h"
-#include "MountSupport.h"
-#include "GuiTestBase.h"
-#include "Shift.h"
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
+#include "storage/Shift.h"
+#include "tests/FaultSupport.h"
+#include "tests/GuiTestBase.h"
+#include "tests/MountSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

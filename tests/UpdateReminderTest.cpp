@@ -1,8 +1,8 @@
 // The update reminder at start: the noted date, the question and the download page.
 
-#include "UpdateReminder.h"
-#include "RecordingPlatform.h"
-#include "Shift.h"
+#include "app/UpdateReminder.h"
+#include "storage/Shift.h"
+#include "tests/RecordingPlatform.h"
 
 #include <QApplication>
 #include <QTest>

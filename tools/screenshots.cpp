@@ -2,11 +2,11 @@
 //   screenshots <folder>
 // Run under an X server (tools/take-screenshots starts Xvfb). The recording platform stands in
 // for the desktop, so no browser, dialog or settings file is touched.
-#include "Accessibility.h"
-#include "InputWindow.h"
-#include "Program.h"
-#include "RecordingPlatform.h"
-#include "ResultWindow.h"
+#include "app/Program.h"
+#include "tests/RecordingPlatform.h"
+#include "ui/Accessibility.h"
+#include "ui/InputWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

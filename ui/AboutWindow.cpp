@@ -1,12 +1,12 @@
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
-#include "Caption.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "Pictures.h"
-#include "WebPages.h"
-#include "WindowSetUp.h"
-#include "WindowStyle.h"
+#include "ui/Caption.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Pictures.h"
+#include "ui/WebPages.h"
+#include "ui/WindowSetUp.h"
+#include "ui/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QFrame>

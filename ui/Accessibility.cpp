@@ -1,7 +1,7 @@
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
-#include "DateList.h"
-#include "LinkLabel.h"
+#include "ui/DateList.h"
+#include "ui/LinkLabel.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "DateList.h"
+#include "ui/DateList.h"
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

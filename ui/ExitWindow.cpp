@@ -1,14 +1,14 @@
-#include "ExitWindow.h"
+#include "ui/ExitWindow.h"
 
-#include "Caption.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "Referral.h"
-#include "WebPages.h"
-#include "WindowSetUp.h"
-#include "WindowStyle.h"
+#include "platform/Platform.h"
+#include "ui/Caption.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Pictures.h"
+#include "ui/Referral.h"
+#include "ui/WebPages.h"
+#include "ui/WindowSetUp.h"
+#include "ui/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Referral.h"
+#include "ui/Referral.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "InputWindow.h"
+#include "ui/InputWindow.h"
 
-#include "Calendar.h"
-#include "DateList.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "Platform.h"
-#include "Promotions.h"
-#include "SavedReadingFile.h"
-#include "WindowSetUp.h"
-#include "WindowStyle.h"
+#include "engine/Calendar.h"
+#include "platform/Platform.h"
+#include "storage/SavedReadingFile.h"
+#include "ui/DateList.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Promotions.h"
+#include "ui/WindowSetUp.h"
+#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainWindow.h"
-#include "Reading.h"
+#include "engine/Reading.h"
+#include "ui/MainWindow.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "LinkDetection.h"
+#include "ui/LinkDetection.h"
 
 namespace quenlow {
 namespace {

@@ -1,6 +1,6 @@
-#include "LinkLabel.h"
+#include "ui/LinkLabel.h"
 
-#include "WebPages.h"
+#include "ui/WebPages.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

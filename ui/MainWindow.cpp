@@ -1,7 +1,7 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "WebPages.h"
-#include "WindowSetUp.h"
+#include "ui/WebPages.h"
+#include "ui/WindowSetUp.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
-#include "Calendar.h"
-#include "WindowStyle.h"
+#include "engine/Calendar.h"
+#include "ui/WindowStyle.h"
 
 #include <QIcon>
 #include <QImageReader>

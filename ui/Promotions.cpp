@@ -1,10 +1,10 @@
-#include "Promotions.h"
+#include "ui/Promotions.h"
 
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "Platform.h"
-#include "WebPages.h"
-#include "WindowSetUp.h"
+#include "platform/Platform.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/WebPages.h"
+#include "ui/WindowSetUp.h"
 
 #include <QEvent>
 #include <QStackedLayout>

@@ -1,8 +1,8 @@
-#include "Referral.h"
+#include "ui/Referral.h"
 
-#include "Platform.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "platform/Platform.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QUrl>
 

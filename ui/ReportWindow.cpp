@@ -1,13 +1,13 @@
-#include "ReportWindow.h"
+#include "ui/ReportWindow.h"
 
-#include "LinkDetection.h"
-#include "LinkLabel.h"
-#include "Platform.h"
-#include "Promotions.h"
-#include "Report.h"
-#include "SavedReadingFile.h"
-#include "WebPages.h"
-#include "WindowStyle.h"
+#include "engine/Report.h"
+#include "platform/Platform.h"
+#include "storage/SavedReadingFile.h"
+#include "ui/LinkDetection.h"
+#include "ui/LinkLabel.h"
+#include "ui/Promotions.h"
+#include "ui/WebPages.h"
+#include "ui/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,14 +1,14 @@
-#include "ResultWindow.h"
+#include "ui/ResultWindow.h"
 
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "PairTable.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "Promotions.h"
-#include "SignTable.h"
-#include "WindowSetUp.h"
-#include "WindowStyle.h"
+#include "engine/PairTable.h"
+#include "engine/SignTable.h"
+#include "platform/Platform.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Pictures.h"
+#include "ui/Promotions.h"
+#include "ui/WindowSetUp.h"
+#include "ui/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "WebPages.h"
+#include "ui/WebPages.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace quenlow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Addresses.h"
+#include "engine/Addresses.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "WindowSetUp.h"
+#include "ui/WindowSetUp.h"
 
-#include "Caption.h"
-#include "WindowStyle.h"
+#include "ui/Caption.h"
+#include "ui/WindowStyle.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,9 +2,9 @@
 
 // The window set-up, fonts and pictures that lived here are in WindowSetUp.h, Fonts.h and
 // Pictures.h; this header includes them for the files that still take them from here.
-#include "Fonts.h"
-#include "Pictures.h"
-#include "WindowSetUp.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/WindowSetUp.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 //   planted: <"loaded" or "not loaded">   (quenlow-planted.dll looked for by name only)
 // QUENLOW_STAND_IN_NO_LIMIT=1 leaves out limitLibrarySearch, to show that the planted DLL is
 // found in the current folder without it.
-#include "LibrarySearch.h"
+#include "platform/LibrarySearch.h"
 
 #include <windows.h>
 
