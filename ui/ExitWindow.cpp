@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "Message.h"
 #include "Referral.h"
+#include "ScreenReader.h"
 #include "WebPages.h"
 #include "WindowStyle.h"
 
@@ -124,6 +125,7 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
         edit->setFont(plainFont());
         edit->setGeometry(x, y, 236, 26);
         edit->installEventFilter(this);
+        announceFocusFirst(edit);
         return edit;
     };
     m_name = field("txtName", Placeholder::Name, 12, 30);

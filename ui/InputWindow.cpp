@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "Promotions.h"
 #include "SavedReadingFile.h"
+#include "ScreenReader.h"
 #include "WindowStyle.h"
 
 #include <QAbstractItemView>
@@ -215,6 +216,7 @@ QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& ca
     nameBox->setFont(plainFont());
     // A screen reader names each field with its owner and part: "Your companion's birth day".
     nameBox->setAccessibleName(whose + QStringLiteral(" name"));
+    announceFocusFirst(nameBox);
     nameHeading->setBuddy(nameBox);
     column->addWidget(nameBox);
     column->addWidget(heading(names[1], QStringLiteral("Birth Day"), frame));

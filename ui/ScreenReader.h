@@ -1,0 +1,14 @@
+#pragma once
+
+class QLineEdit;
+
+namespace quenlow {
+
+// A line edit reached with Tab takes the focus in the order a screen reader needs: Qt selects
+// its text (and a filter installed earlier may change it) before it tells screen readers of the
+// focus, and Orca 43, hearing of a selection and a caret in a field it did not know had the
+// focus, moves its own focus there silently and then finds nothing new to say about the focus.
+// Install it after the field's other event filters.
+void announceFocusFirst(QLineEdit* field);
+
+} // namespace quenlow
