@@ -176,12 +176,13 @@ def run(tour):
     for entry in range(3):
         s(f"report link {entry + 1}", ["Tab"], [r"link"], gap=True)
     s("report closed", ["Escape"], [rf"^{TITLE} frame"], refocus=True)
-    # The farewell screen: its words should be read as it opens; then its form, in its order.
+    # The farewell screen: its words read as it opens; then its form, in its own order.
     for _ in range(12):
         if any(h.startswith("Exit push button") for h in s("toward Exit", ["Tab"], ["."])):
             break
-    s("farewell opens", ["space"], [rf"^{TITLE}", r"^Exit push button"], refocus="new")
-    s("farewell text", [], [r"Free programs|support|Enjoyed this software"], gap=True)
+    s("farewell opens", ["space"],
+      [rf"^{TITLE} dialog .*(forum|www.quenlow.example)", r"^Exit push button"],
+      refocus="new")
     for expected in [r"Click Here To Visit www.quenlow.example Now check box",
                      r"Your Name.* text", r"Refer A Friend Now push button",
                      r"Your Email Address.* text", r"Friend's Email Address.* text",

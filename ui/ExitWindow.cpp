@@ -79,6 +79,7 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
       m_platform(platform) {
     setUpWindow(this, "frmExit", 740, 315, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
+    readAsDialog(this);
 
     // Left part.
     m_icon = named(new QLabel(this), "picExitIcon");

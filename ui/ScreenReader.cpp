@@ -1,5 +1,6 @@
 #include "ScreenReader.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -43,10 +44,24 @@ private:
     bool m_replaying = false;
 };
 
+constexpr char DialogProperty[] = "quenlowReadAsDialog";
+
+QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType() || !object->property(DialogProperty).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+}
+
 } // namespace
 
 void announceFocusFirst(QLineEdit* field) {
     field->installEventFilter(new FocusFirst(field));
+}
+
+void readAsDialog(QWidget* window) {
+    static const bool factoryInstalled = (QAccessible::installFactory(dialogFactory), true);
+    Q_UNUSED(factoryInstalled);
+    window->setProperty(DialogProperty, true);
 }
 
 } // namespace quenlow

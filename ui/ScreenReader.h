@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 namespace quenlow {
 
@@ -10,5 +11,9 @@ namespace quenlow {
 // focus, moves its own focus there silently and then finds nothing new to say about the focus.
 // Install it after the field's other event filters.
 void announceFocusFirst(QLineEdit* field);
+
+// A window that screen readers meet as a dialog: as it opens they read out its text that
+// labels no control (Orca reads a dialog's such labels; a plain window's it does not).
+void readAsDialog(QWidget* window);
 
 } // namespace quenlow
