@@ -89,7 +89,7 @@ class Tour:
         of `expected` has been heard, in order. Returns what was heard."""
         if keys:
             self.log.utterances()  # anything said before the keys belongs to no step
-        before = windows() if refocus == "new" else set()
+        before = windows() if refocus else set()
         for key in keys:
             if isinstance(key, tuple):
                 subprocess.run(["xdotool", "type", "--delay", "60", key[1]], check=True)
@@ -105,10 +105,13 @@ class Tour:
                                timeout=STEP_SECONDS)
         elif refocus:
             # With no window manager on the display nothing gives the focus back to the window
-            # left when a dialog closes: do it as a window manager would.
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                            f"^{TITLE}$", "windowfocus", "--sync", "%@"], check=True,
-                           timeout=STEP_SECONDS)
+            # left when a dialog closes: once the dialog is gone, do it as a window manager would.
+            deadline = time.monotonic() + STEP_SECONDS
+            while windows() >= before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for window in windows():
+                subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
+                               timeout=STEP_SECONDS)
         heard = []
         patterns = [re.compile(p) for p in expected]
         deadline = time.monotonic() + STEP_SECONDS

@@ -39,6 +39,7 @@ if [ "${1:-}" = --inside ]; then
   pids+=($!)
   # Orca and the program find the accessibility bus through the session bus once the launcher
   # holds its name.
+  # shellcheck disable=SC2317 # called through wait_for
   has_bus() {
     dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.freedesktop.DBus \
       /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
@@ -57,9 +58,13 @@ if debug.debugFile is not None and hasattr(debug.debugFile, "reconfigure"):
     debug.debugFile.reconfigure(line_buffering=True)
 PY
   # Speech and braille off: Orca still writes each line it would speak to its debug file.
+  # --replace ends any other Orca of this user, as Orca runs one per user: ctest runs one
+  # screen-reader test at a time (RESOURCE_LOCK), and no Orca of a desktop session should be
+  # running under the same user while the tests run.
   orca --replace -d speech -d braille --debug-file="$WORK/orca.log" \
     >"$WORK/orca.out" 2>&1 &
   pids+=($!)
+  # shellcheck disable=SC2317 # called through wait_for
   orca_ready() { grep -q "Startup complete\|Starting registry" "$WORK/orca.log" 2>/dev/null; }
   if ! wait_for 30 orca_ready; then
     echo "FAIL: Orca did not start within 30 s"
