@@ -143,7 +143,9 @@ private slots:
         QWidget* edit = m_window->findChild<QWidget*>(field);
         setText(edit, before);
         edit->setFocus(Qt::TabFocusReason);
-        QCOMPARE(text(edit), afterFocusIn);
+        // A line edit reached with Tab takes it a moment after the focus (screen readers hear
+        // of the focus first).
+        QTRY_COMPARE(text(edit), afterFocusIn);
         setText(edit, left);
         m_window->findChild<QWidget*>("cmdClose")->setFocus(Qt::TabFocusReason);
         QCOMPARE(text(edit), afterFocusOut);

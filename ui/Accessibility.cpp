@@ -2,6 +2,7 @@
 
 #include "ui/DateList.h"
 #include "ui/LinkLabel.h"
+#include "ui/ScreenReader.h"
 
 #include <QAccessible>
 
@@ -10,6 +11,7 @@ namespace quenlow {
 void installAccessibleFactories() {
     QAccessible::installFactory(linkLabelAccessible);
     QAccessible::installFactory(dateListAccessible);
+    QAccessible::installFactory(dialogAccessible);
 }
 
 } // namespace quenlow

@@ -6,6 +6,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/Pictures.h"
 #include "ui/Referral.h"
+#include "ui/ScreenReader.h"
 #include "ui/WebPages.h"
 #include "ui/WindowSetUp.h"
 #include "ui/WindowStyle.h"
@@ -82,6 +83,7 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
       m_platform(platform) {
     setUpWindow(this, "frmExit", 740, 315, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
+    readAsDialog(this);
 
     QLayout* leftPart = createLeftPart();
     m_otherPrograms = createOtherPrograms();
@@ -182,6 +184,7 @@ QGroupBox* ExitWindow::createReferralForm() {
         edit->setFont(plainFont());
         edit->setFixedSize(236, 26);
         edit->installEventFilter(this);
+        announceFocusFirst(edit);
         return edit;
     };
     m_name = field("txtName", Placeholder::Name);

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Promotions.h"
+#include "ui/ScreenReader.h"
 #include "ui/WindowSetUp.h"
 #include "ui/WindowStyle.h"
 
@@ -129,6 +130,7 @@ QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& ca
     nameBox->setFont(plainFont());
     // A screen reader names each field with its owner and part: "Your companion's birth day".
     nameBox->setAccessibleName(whose + QStringLiteral(" name"));
+    announceFocusFirst(nameBox);
     nameHeading->setBuddy(nameBox);
     column->addWidget(nameBox);
     column->addWidget(heading(names[1], QStringLiteral("Birth Day"), frame));

@@ -9,7 +9,6 @@
 #include "ui/WebPages.h"
 #include "ui/WindowStyle.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,11 +198,13 @@ void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       m_reading(reading), m_platform(platform) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::ApplicationModal);
+    setModal(true);
+    // However it closes (Escape, the close box), the links end with the window.
+    connect(this, &QDialog::finished, this, [this] { m_area->setLinkDetection(false); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 8, 2, 2);
@@ -319,19 +320,6 @@ void ReportWindow::save() {
     if (path.isEmpty())
         return;
     writeSavedReading(path, m_reading);
-}
-
-void ReportWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ReportWindow::closeEvent(QCloseEvent* event) {
-    m_area->setLinkDetection(false);
-    event->accept();
 }
 
 } // namespace quenlow

@@ -2,8 +2,8 @@
 
 #include "engine/Reading.h"
 
+#include <QDialog>
 #include <QTextEdit>
-#include <QWidget>
 
 namespace quenlow {
 
@@ -57,18 +57,13 @@ private:
 };
 
 // The report window: a reading as a formatted report, to print or save. Web addresses in it
-// are links while it is open.
-class ReportWindow : public QWidget {
+// are links while it is open. A modal dialog: Escape or the close box closes it.
+class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     ReportWindow(const Reading& reading, Platform& platform, QWidget* parent = nullptr);
 
     bool linksEnabled() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the window, as it closes any modal window.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placeReport();

@@ -250,11 +250,14 @@ QFrame* ResultWindow::createTravelPage() {
         caption(PairTitleCaption, QStringLiteral("Your Partner's Travel Profile"), pair);
     title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     pairLayout->addWidget(title);
-    m_travelCompatibility =
-        valueLabel(QStringLiteral("lblTravelCompatibility"), shown(initialPairText()),
-                   QStringLiteral("Travel Compatibility"), pair);
+    m_travelCompatibility = valueLabel(QStringLiteral("lblTravelCompatibility"),
+                                       shown(initialPairText()), QString(), pair);
     m_travelCompatibility->setWordWrap(true);
     m_travelCompatibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The reading itself is reached with Tab, after the travel profiles; with no name of its
+    // own, a screen reader reads out its text.
+    m_travelCompatibility->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    m_travelCompatibility->setFocusPolicy(Qt::StrongFocus);
     pairLayout->addWidget(m_travelCompatibility, 1);
 
     layout->addWidget(kinds);

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""Tours a running Quenlow with the keyboard while Orca listens, and checks what Orca says.
+
+Keys go through the X server (xdotool), as a user's keys do; what Orca says is read from its
+debug log, one "SPEECH OUTPUT" line per utterance. Each step presses its keys, then waits (up to
+a bound, never a fixed time) until the lines it expects have been spoken, in that order, and
+until Orca has been quiet for a moment. Within one step nothing may be said twice.
+
+The tour: the input window with a refusal, the result window with its three pages, the report
+with its links, and the farewell screen with its form. What Orca is known not to say yet is
+printed as a known gap and does not fail the test.
+
+Prints each step's speech with --verbose, and each failure. Exit status 0: all heard; 1: not.
+
+    orca_check.py --log <Orca's debug file> [--verbose]
+"""
+
+import argparse
+import re
+import subprocess
+import sys
+import time
+
+STEP_SECONDS = 8  # the program under the sanitizers is slow; Orca itself takes a while
+QUIET_SECONDS = 0.6  # Orca speaks a focus change in one burst, well within this
+TITLE = "Quenlow v1.10"
+SITE = "https://www.quenlow.example"
+
+# Orca echoes each key it hears ("tab", "shift"); those lines are not the program's.
+KEY_ECHO = re.compile(r"^(tab|left tab|shift|control|alt|return|escape|space|[a-z])$",
+                      re.IGNORECASE)
+# "SPEECH OUTPUT: 'text'" then, after an optional voice, the voice's settings in braces.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{")
+
+
+class Log:
+    """Orca's debug file, read forward from a mark."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def utterances(self):
+        """What Orca has said since the last call."""
+        with open(self.path, "rb") as log:
+            log.seek(self.offset)
+            data = log.read()
+        # Only whole lines: a line still being written is read next time.
+        end = data.rfind(b"\n") + 1
+        self.offset += end
+        found = []
+        for line in data[:end].decode("utf-8", "replace").splitlines():
+            match = SPEECH.search(line)
+            if match:
+                text = match.group(1).strip()
+                if text and not KEY_ECHO.match(text):
+                    found.append(text)
+        return found
+
+
+def windows():
+    """The program's visible windows, by X window id."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+                           capture_output=True, text=True, timeout=STEP_SECONDS, check=False)
+    return set(found.stdout.split())
+
+
+def first_unheard(patterns, heard):
+    """The first pattern not heard in order (each after the line that held the one before)."""
+    at = 0
+    for pattern in patterns:
+        while at < len(heard) and not pattern.search(heard[at]):
+            at += 1
+        if at == len(heard):
+            return pattern
+        at += 1
+    return None
+
+
+class Tour:
+    def __init__(self, log, verbose):
+        self.log = log
+        self.verbose = verbose
+        self.failures = []
+        self.gaps = []  # what Orca is known not to say yet: reported, not failed
+
+    def step(self, what, keys, expected=(), once=True, refocus=False, gap=False):
+        """Presses `keys` (xdotool key names, or ("type", text)), then waits until each pattern
+        of `expected` has been heard, in order. Returns what was heard."""
+        if keys:
+            self.log.utterances()  # anything said before the keys belongs to no step
+        before = windows() if refocus else set()
+        for key in keys:
+            if isinstance(key, tuple):
+                subprocess.run(["xdotool", "type", "--delay", "60", key[1]], check=True)
+            else:
+                subprocess.run(["xdotool", "key", key], check=True)
+        if refocus == "new":
+            # A window that the program does not activate itself: a window manager would.
+            deadline = time.monotonic() + STEP_SECONDS
+            while not windows() - before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for window in windows() - before:
+                subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
+                               timeout=STEP_SECONDS)
+        elif refocus:
+            # With no window manager on the display nothing gives the focus back to the window
+            # left when a dialog closes: once the dialog is gone, do it as a window manager would.
+            deadline = time.monotonic() + STEP_SECONDS
+            while windows() >= before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for window in windows():
+                subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
+                               timeout=STEP_SECONDS)
+        heard = []
+        patterns = [re.compile(p) for p in expected]
+        deadline = time.monotonic() + STEP_SECONDS
+        quiet_since = time.monotonic()
+        while True:
+            new = self.log.utterances()
+            now = time.monotonic()
+            if new:
+                heard += new
+                quiet_since = now
+            missing = first_unheard(patterns, heard)
+            if missing is None and now - quiet_since >= QUIET_SECONDS:
+                break
+            if now >= deadline:
+                break
+            time.sleep(0.05)
+        if self.verbose:
+            print(f"[{what}] {' | '.join(heard)}")
+        failures = self.gaps if gap else self.failures
+        if missing is not None:
+            failures.append(
+                f"{what}: not heard /{missing.pattern}/; heard: {' | '.join(heard) or 'nothing'}")
+        if once:
+            twice = sorted({h for h in heard if heard.count(h) > 1})
+            if twice:
+                failures.append(f"{what}: said twice: {' | '.join(twice)}")
+        return heard
+
+
+def run(tour):
+    s = tour.step
+    # The input window opens with the focus on the user's name.
+    s("input opens", [], [rf"^{TITLE} frame", r"Your Details panel", r"^Name text"])
+    s("your name typed", [("type", "Ann")], [])
+    for key, expected in [
+            ("Tab", ["Your birth month combo box"]), ("Tab", ["Your birth day combo box"]),
+            ("Tab", ["Your birth year combo box"]),
+            ("Tab", ["Your Travel Companion's Details panel", "^Name text"]),
+            ("Tab", ["Your companion's birth month combo box"]),
+            ("Tab", ["Your companion's birth day combo box"]),
+            ("Tab", ["Your companion's birth year combo box"]),
+            ("Tab", ["Get Our Travel Compatibility push button"]),
+            ("Tab", ["Open Previously Saved Reading push button"]),
+            ("Tab", ["link"]), ("Tab", ["link"])]:
+        s(f"input {key} to {expected[-1]}", [key], expected)
+    # A refusal: no companion's name.
+    s("refusal", ["alt+g"], [r"alert"])
+    s("refusal closed", ["Return"], [r"Name text"], refocus=True)
+    s("companion typed", [("type", "Bob")], [])
+    # The result window opens on its page tabs. The reading is reached with Tab and read out.
+    s("result opens", ["alt+g"], [rf"^{TITLE} frame", r"^Travel Compatibility page tab"])
+    s("result Tab to profile", ["Tab"], [r"^Travel Profile panel", r"^Your Travel Profile read only text"])
+    s("result Tab to partner", ["Tab"], [r"^Your Partner's Travel Profile read only text"])
+    s("result Tab to reading", ["Tab"], [r"^Travel Compatibility panel", r"^\w.{80,} label\.?$"])
+    s("result Tab to Print", ["Tab"], [r"^Print push button"])
+    # Ctrl+Tab with the focus on a button: the page shown should be named. Qt 6.4 tells Orca
+    # nothing of the change.
+    s("page 2", ["ctrl+Tab"], [r"^Your Sun Sign Profile page"], gap=True)
+    s("page 3", ["ctrl+Tab"], [r"^Your Companion's Sun Sign Profile page"], gap=True)
+    s("page 3 Tab to Exit", ["Tab"], [r"^Exit push button"])
+    s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page"], gap=True)
+    s("back to Print", ["shift+Tab"], [r"^Print push button"])
+    # The report: each link should be heard as a link, once. Orca hears a moved selection.
+    s("report opens", ["alt+p"], [r"^Report"])
+    for entry in range(3):
+        s(f"report link {entry + 1}", ["Tab"], [r"link"], gap=True)
+    s("report closed", ["Escape"], [rf"^{TITLE} frame"], refocus=True)
+    # The farewell screen: its words read as it opens; then its form, in its own order.
+    for _ in range(12):
+        if any(h.startswith("Exit push button") for h in s("toward Exit", ["Tab"], ["."])):
+            break
+    s("farewell opens", ["space"],
+      [rf"^{TITLE} dialog .*(forum|www.quenlow.example)", r"^Exit push button"],
+      refocus="new")
+    for expected in [r"Click Here To Visit www.quenlow.example Now check box",
+                     r"Your Name.* text", r"Refer A Friend Now push button",
+                     r"Your Email Address.* text", r"Friend's Email Address.* text",
+                     r"Friend's Name.* text", r"Your Message.* text",
+                     r"Click Here To Visit Veltrano.* link"]:
+        s(f"farewell Tab to {expected}", ["Tab"], [expected])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--verbose", action="store_true")
+    args = parser.parse_args()
+    tour = Tour(Log(args.log), args.verbose)
+    run(tour)
+    for gap in tour.gaps:
+        print(f"KNOWN GAP: {gap}")
+    for failure in tour.failures:
+        print(f"FAIL: {failure}")
+    return 1 if tour.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
