@@ -9,7 +9,6 @@
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 #include "ui/WindowSetUp.h"
-#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>

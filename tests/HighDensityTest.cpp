@@ -7,7 +7,7 @@
 #include "tests/RecordingPlatform.h"
 #include "ui/Pictures.h"
 #include "ui/ResultWindow.h"
-#include "ui/WindowStyle.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "ui/InputWindow.h"
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QLineEdit>

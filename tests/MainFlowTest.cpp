@@ -7,9 +7,10 @@
 #include "tests/RecordingPlatform.h"
 #include "ui/ExitWindow.h"
 #include "ui/InputWindow.h"
+#include "ui/Pictures.h"
 #include "ui/ResultWindow.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,7 +45,12 @@ class MainFlowTest : public GuiTestBase {
         enter(input, "Ann", "August", "1", "Bob", "April", "2");
         QTest::mouseClick(find<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        return program().resultWindow();
+        ResultWindow* result = program().resultWindow();
+        // Access keys act in the active window only, and the X server activates it a moment
+        // after it is shown.
+        if (result && !QTest::qWaitForWindowActive(result))
+            qWarning("the result window did not become active");
+        return result;
     }
 
     bool exitScreenShown() { return program().exitWindow() && program().exitWindow()->isVisible(); }

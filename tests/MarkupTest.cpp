@@ -9,8 +9,8 @@
 #include "ui/Referral.h"
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The sign pictures and the program icon as compiled into the program.
 #include "ui/Pictures.h"
 #include "engine/Calendar.h"
-#include "ui/WindowStyle.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QIcon>

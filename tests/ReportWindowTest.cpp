@@ -8,8 +8,8 @@
 #include "ui/ExitWindow.h"
 #include "ui/InputWindow.h"
 #include "ui/ResultWindow.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Pictures.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
 #include "ui/WindowSetUp.h"
-#include "ui/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QFrame>

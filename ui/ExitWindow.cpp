@@ -7,9 +7,9 @@
 #include "ui/Pictures.h"
 #include "ui/Referral.h"
 #include "ui/ScreenReader.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
 #include "ui/WindowSetUp.h"
-#include "ui/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

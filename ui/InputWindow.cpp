@@ -8,8 +8,8 @@
 #include "ui/LinkLabel.h"
 #include "ui/Promotions.h"
 #include "ui/ScreenReader.h"
+#include "ui/Text.h"
 #include "ui/WindowSetUp.h"
-#include "ui/WindowStyle.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,8 @@
 #include "ui/Pictures.h"
 
 #include "engine/Calendar.h"
-#include "ui/WindowStyle.h"
+#include "ui/Text.h"
+#include "ui/WindowSetUp.h"
 
 #include <QIcon>
 #include <QImageReader>

@@ -1,8 +1,8 @@
 #include "ui/Referral.h"
 
 #include "platform/Platform.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
 
 #include <QUrl>
 

@@ -6,8 +6,9 @@
 #include "ui/LinkDetection.h"
 #include "ui/LinkLabel.h"
 #include "ui/Promotions.h"
+#include "ui/Text.h"
 #include "ui/WebPages.h"
-#include "ui/WindowStyle.h"
+#include "ui/WindowSetUp.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 #include "ui/LinkLabel.h"
 #include "ui/Pictures.h"
 #include "ui/Promotions.h"
+#include "ui/Text.h"
 #include "ui/WindowSetUp.h"
-#include "ui/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

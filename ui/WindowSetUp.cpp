@@ -1,7 +1,7 @@
 #include "ui/WindowSetUp.h"
 
 #include "ui/Caption.h"
-#include "ui/WindowStyle.h"
+#include "ui/Text.h"
 
 #include <QGuiApplication>
 #include <QScreen>

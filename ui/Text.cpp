@@ -1,4 +1,4 @@
-#include "ui/WindowStyle.h"
+#include "ui/Text.h"
 
 namespace quenlow {
 
