@@ -62,11 +62,12 @@ private slots:
         QVERIFY(result);
         QVERIFY(centredOn(result, target));
         QTRY_COMPARE(result->screen(), target);
-        const qreal ratio = target->devicePixelRatio();
-        QCOMPARE(result->devicePixelRatioF(), ratio);
-        const QPixmap picture = find<QLabel>(result, "picSunSign_0")->pixmap();
-        QCOMPARE(picture.devicePixelRatio(), ratio);
-        QCOMPARE(picture.size(), QSize(200, 200) * ratio);
+        // The pictures follow the window's own pixel ratio, whatever the application's. (Qt 6.4's
+        // offscreen platform gives the window its screen's ratio; Qt 6.8's keeps it at 1.)
+        const qreal ratio = result->devicePixelRatioF();
+        auto* picture = find<QLabel>(result, "picSunSign_0");
+        QTRY_COMPARE(picture->pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(picture->pixmap().size(), QSize(200, 200) * ratio);
 
         QTest::mouseClick(find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         InputWindow* again = program().inputWindow();

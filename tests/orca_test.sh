@@ -91,6 +91,16 @@ if ! command -v orca >/dev/null; then
   echo "SKIP: Orca is not installed (scripts/setup installs it)"
   exit $skip
 fi
+# The tour and what it waits for are written against Orca 43 (Debian 12). Orca 48 (Debian 13)
+# starts and speaks differently and has not been toured yet.
+orca_version=$(orca --version 2>/dev/null | awk '{print $2}')
+case $orca_version in
+  43.*) ;;
+  *)
+    echo "SKIP: the tour is written for Orca 43; this is Orca ${orca_version:-of unknown version}"
+    exit $skip
+    ;;
+esac
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display (run under xvfb-run)"; exit 1; }
 for tool in dbus-run-session dbus-send timeout xdotool "$launcher" "$python"; do
   command -v "$tool" >/dev/null || { echo "FAIL: missing $tool (run scripts/setup)"; exit 1; }
