@@ -11,8 +11,8 @@ namespace quenlow {
 namespace {
 
 constexpr int ReminderDays = 14;
-const QString SettingsSection = QStringLiteral("Settings");
-const QString IsoDateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr QLatin1String SettingsSection("Settings");
+constexpr QLatin1String IsoDateFormat("yyyy-MM-dd");
 
 QString shifted(const QString& text) {
     return QString::fromStdString(fromCodePage(encodeShift(toCodePage(text.toStdString()))));

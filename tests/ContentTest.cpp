@@ -1,5 +1,6 @@
 #include "engine/PairTable.h"
 #include "engine/SignTable.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace quenlow;
+using namespace quenlow::rows;
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST(Content, SignProseHasItsSizeAndForm) {
         EXPECT_EQ(p.TravelProfile.find("&"), std::string_view::npos) << sign;
     }
     // Leo's travel profile alone has two paragraphs with one empty line between them.
-    const std::string_view leo = SignTable[4].TravelProfile;
+    const std::string_view leo = profileOf("Leo").TravelProfile;
     const auto gap = leo.find("\r\n\r\n");
     ASSERT_NE(gap, std::string_view::npos);
     EXPECT_EQ(Count(leo, "\r\n"), 2);

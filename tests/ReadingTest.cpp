@@ -1,5 +1,6 @@
 #include "engine/Reading.h"
 #include "engine/Calendar.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <variant>
 
 using namespace quenlow;
+using namespace quenlow::rows;
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST(ReadingRequest, SuccessfulRequestGivesTheReading) {
     EXPECT_EQ(r.profile1.Compatibility, "Aries && Sagittarius");
     EXPECT_EQ(r.profile2.SignName, "Aries");
     EXPECT_EQ(r.pair.Title, "Leo and Aries");
-    EXPECT_EQ(r.pair.Text, PairTable[4].Text);
+    EXPECT_EQ(r.pair.Text, pairText("Aries and Leo"));
 }
 
 TEST(ReadingRequest, EmptyNamesAreRefusedAndChangeNothing) {
@@ -78,7 +80,7 @@ TEST(ReadingRequest, BlankNameImpossibleDateAndYearPlayNoPart) {
         requestReading(entry(" ", "February", "31", "1900"), entry(" ", "January", "1", "2050")));
     EXPECT_EQ(r.person1.name, " ");
     EXPECT_EQ(r.pair.Title, "Pisces and Capricorn");
-    EXPECT_EQ(r.pair.Text, PairTable[74].Text);
+    EXPECT_EQ(r.pair.Text, pairText("Capricorn and Pisces"));
 }
 
 TEST(ReadingRequest, SameSignForBoth) {
@@ -100,10 +102,10 @@ TEST(SignTableTest, RowsAndLookup) {
     }
     for (const char* name : {"", "leo", " Leo", "Leo ", "LEO"})
         EXPECT_FALSE(findSignRow(name)) << '"' << name << '"';
-    EXPECT_EQ(SignTable[8].KindOfTravel,
+    EXPECT_EQ(profileOf("Sagittarius").KindOfTravel,
               "Mountain Adventure Trips\r\nDeep Sea Fishing\r\nCross Country Backpack Trips");
-    EXPECT_EQ(SignTable[11].LuckyColor, "Sea green");
-    EXPECT_EQ(SignTable[9].LuckyNumber, "8 && 2");
+    EXPECT_EQ(profileOf("Pisces").LuckyColor, "Sea green");
+    EXPECT_EQ(profileOf("Capricorn").LuckyNumber, "8 && 2");
 }
 
 TEST(SignTableTest, CompatibilityNamesTheOtherSignsOfTheElement) {
@@ -135,7 +137,7 @@ TEST(ReadingRequest, LookupsThatMissChangeNothing) {
 
     // A hit changes only that person's profile.
     EXPECT_TRUE(applySignProfile(reading, 2, "Virgo"));
-    EXPECT_EQ(reading.profile2, SignTable[5]);
+    EXPECT_EQ(reading.profile2, profileOf("Virgo"));
     EXPECT_EQ(reading.profile1, before.profile1);
 
     // A month that names no month gives no sign: that person's profile and the pair stay as
@@ -179,7 +181,7 @@ TEST(ReadingRequest, PairTitleFollowsPersonOrder) {
     Reading reading;
     ASSERT_TRUE(applyPairReading(reading, "Capricorn", "Sagittarius"));
     EXPECT_EQ(reading.pair.Title, "Capricorn and Sagittarius");
-    EXPECT_EQ(reading.pair.Text, PairTable[69].Text);
+    EXPECT_EQ(reading.pair.Text, pairText("Sagittarius and Capricorn"));
     ASSERT_TRUE(applyPairReading(reading, "Aries", "Leo"));
     const std::string text = reading.pair.Text;
     ASSERT_TRUE(applyPairReading(reading, "Leo", "Aries"));

@@ -2,6 +2,7 @@
 
 #include "engine/Reading.h"
 #include "engine/SignTable.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace quenlow;
+using namespace quenlow::rows;
 
 namespace {
 
@@ -59,8 +61,8 @@ std::string ValueAfter(const std::vector<ReportRun>& runs, std::string_view labe
 
 TEST(Report, ComposesBothProfilesAndThePairInOrder) {
     const Reading reading = AnnWithAriesCompanion();
-    const SignProfile& leo = SignTable[4];
-    const SignProfile& aries = SignTable[0];
+    const SignProfile& leo = profileOf("Leo");
+    const SignProfile& aries = profileOf("Aries");
 
     std::vector<ReportRun> expected;
     AddSection(expected, "Your Sun Sign Details",

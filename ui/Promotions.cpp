@@ -113,11 +113,6 @@ QWidget* chainLinks(QWidget* last, LinkLabel* forum, OfferFrame* offers) {
     return last;
 }
 
-QWidget* chainLinks(QWidget* last, QWidget* window) {
-    return chainLinks(last, window->findChild<LinkLabel*>(QStringLiteral("Label14")),
-                      window->findChild<OfferFrame*>());
-}
-
 void pickStartupOffer(Platform& platform, OfferFrame* offers) {
     // The nearest whole number, halves to the even neighbour (the default rounding mode).
     const int n = static_cast<int>(std::nearbyint(6 * platform.random() + 1));

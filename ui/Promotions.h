@@ -40,9 +40,6 @@ OfferFrame* makeOfferFrame(Platform& platform, QWidget* window);
 // Puts the window's forum line and offers in the Tab order right after `last`, so that they
 // follow the window's own controls; returns the last of them.
 QWidget* chainLinks(QWidget* last, LinkLabel* forum, OfferFrame* offers);
-// The same for a window that kept neither (the report window, until it passes them itself):
-// its own forum line and offer group, found among its children.
-QWidget* chainLinks(QWidget* last, QWidget* window);
 
 // The start-up draw of which offer the input window shows in front: brings lblCobrand (draws
 // 1, 3, 5) or lblFullBrand (2, 4, 6) to the front, or leaves them (7). The draw is made with no

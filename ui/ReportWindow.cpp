@@ -210,7 +210,7 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 8, 2, 2);
     layout->setSpacing(0);
-    QWidget* forum = makeForumLabel(m_platform, this);
+    LinkLabel* forum = makeForumLabel(m_platform, this);
     forum->setFixedHeight(20);
     layout->addWidget(forum);
     layout->addSpacing(4);
@@ -249,13 +249,13 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
     buttons->addSpacing(1);
     layout->addLayout(buttons);
 
-    QWidget* offers = makeOfferFrame(m_platform, this);
+    OfferFrame* offers = makeOfferFrame(m_platform, this);
     offers->setFixedHeight(57);
     layout->addWidget(offers);
 
     setTabOrder(m_area, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
-    chainLinks(cmdSave, this);
+    chainLinks(cmdSave, forum, offers);
 
     setUpWindow(this, "frmSave", 515, 525, PinkBackground);
     placeReport();
