@@ -64,7 +64,7 @@ ExitWindow* Program::exitWindow() const {
 
 bool Program::start() {
     if (m_platform.anotherCopyRunning()) {
-        m_platform.showMessage(nullptr, QStringLiteral("Application is already running"),
+        m_platform.showMessage(nullptr, tr("Application is already running"),
                                MessageIcon::Information, MessageButtons::Ok);
         endProgram();
         return false;

@@ -86,11 +86,13 @@ void runUpdateReminder(Platform& platform) {
     const qint64 days = platform.today().daysTo(date);
     if (days >= -ReminderDays && days <= ReminderDays)
         return;
-    const MessageAnswer answer =
-        platform.showMessage(nullptr,
-                             QStringLiteral("There maybe an update to this software available") +
-                                 QChar(13) + QStringLiteral("Do you want to check for an update?"),
-                             MessageIcon::Information, MessageButtons::YesNo);
+    const MessageAnswer answer = platform.showMessage(
+        nullptr,
+        QCoreApplication::translate("UpdateReminder",
+                                    "There maybe an update to this software available") +
+            QChar(13) +
+            QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?"),
+        MessageIcon::Information, MessageButtons::YesNo);
     if (!noteToday(platform))
         return;
     if (answer == MessageAnswer::Yes)

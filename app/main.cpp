@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/CommandLine.h"
 #include "platform/LibrarySearch.h"
 #include "platform/QtPlatform.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[]) {
         return options.exitCode;
 
     QApplication app(argc, argv);
+    quenlow::installTranslations();
     quenlow::installAccessibleFactories();
     QApplication::setWindowIcon(quenlow::programIcon());
     // The program ends through its exit screen, never by its last window closing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Translatable.h"
+
 #include <array>
 #include <string_view>
 
@@ -10,9 +12,16 @@ inline constexpr std::array<std::string_view, 12> SignNames = {
     "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
+// The months by their English names, the keys that signForBirthDate takes and saved readings
+// hold; the windows show them translated.
 inline constexpr std::array<std::string_view, 12> MonthList = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    QUENLOW_TRANSLATE_NOOP("Calendar", "January"),   QUENLOW_TRANSLATE_NOOP("Calendar", "February"),
+    QUENLOW_TRANSLATE_NOOP("Calendar", "March"),     QUENLOW_TRANSLATE_NOOP("Calendar", "April"),
+    QUENLOW_TRANSLATE_NOOP("Calendar", "May"),       QUENLOW_TRANSLATE_NOOP("Calendar", "June"),
+    QUENLOW_TRANSLATE_NOOP("Calendar", "July"),      QUENLOW_TRANSLATE_NOOP("Calendar", "August"),
+    QUENLOW_TRANSLATE_NOOP("Calendar", "September"), QUENLOW_TRANSLATE_NOOP("Calendar", "October"),
+    QUENLOW_TRANSLATE_NOOP("Calendar", "November"),  QUENLOW_TRANSLATE_NOOP("Calendar", "December"),
+};
 
 inline constexpr std::array<std::string_view, 31> DayList = {
     "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",

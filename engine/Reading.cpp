@@ -1,6 +1,7 @@
 #include "engine/Reading.h"
 
 #include "engine/Calendar.h"
+#include "engine/Translatable.h"
 
 namespace quenlow {
 
@@ -33,7 +34,7 @@ bool applyPairReading(Reading& reading, std::string_view sign1, std::string_view
     const auto row = findPairRow(sign1, sign2);
     if (!row)
         return false;
-    reading.pair.Title = std::string(sign1) + " and " + std::string(sign2);
+    reading.pair.Title = fillIn(PairTitlePattern, {sign1, sign2});
     reading.pair.Text = PairTable[*row].Text;
     return true;
 }

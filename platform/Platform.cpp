@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -34,6 +36,14 @@ QString writePdf(const QTextDocument& document, const QString& path) {
         return reason;
     }
     return file.commit() ? QString() : file.errorString();
+}
+
+QString qtTranslationsFolder() {
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 } // namespace quenlow

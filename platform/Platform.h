@@ -63,5 +63,8 @@ public:
 void printDocument(const QTextDocument& document, QPagedPaintDevice& device);
 // The PDF file of printToPdf, through a QSaveFile.
 QString writePdf(const QTextDocument& document, const QString& path);
+// The folder of Qt's own translations (qtbase_<language>.qm): Qt's installed folder on Linux,
+// the "translations" folder beside the program on Windows.
+QString qtTranslationsFolder();
 
 } // namespace quenlow

@@ -1,8 +1,10 @@
 // Walks the real windows through one reading and saves each as a PNG:
-//   screenshots <folder>
+//   screenshots <folder> [language]
 // Run under an X server (tools/take-screenshots starts Xvfb). The recording platform stands in
 // for the desktop, so no browser, dialog or settings file is touched.
 #include "app/Program.h"
+#include "app/Translations.h"
+#include "engine/Calendar.h"
 #include "tests/RecordingPlatform.h"
 #include "ui/Accessibility.h"
 #include "ui/InputWindow.h"
@@ -16,6 +18,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quenlow;
 
 namespace {
@@ -24,6 +28,11 @@ void Save(QWidget* window, const QString& folder, const QString& name) {
     window->activateWindow();
     QTest::qWait(150);
     window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+int monthIndex(std::string_view month) {
+    return static_cast<int>(std::find(MonthList.begin(), MonthList.end(), month) -
+                            MonthList.begin());
 }
 
 QWidget* TopLevel(const char* name) {
@@ -41,6 +50,8 @@ int main(int argc, char* argv[]) {
     installAccessibleFactories();
     QApplication::setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // The language of the windows: the desktop's, or the one named ("de", "es").
+    installTranslations(argc > 2 ? QLocale(QString::fromLocal8Bit(argv[2])) : QLocale::system());
     QDir().mkpath(folder);
     RecordingPlatform platform;
     platform.draws = {0.0, 0.3};
@@ -49,13 +60,11 @@ int main(int argc, char* argv[]) {
 
     InputWindow* input = program.inputWindow();
     input->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann Lee"));
-    input->findChild<QComboBox*>(QStringLiteral("cboMonth"))
-        ->setCurrentText(QStringLiteral("August"));
+    input->findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(monthIndex("August"));
     input->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentText(QStringLiteral("1"));
     input->findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentText(QStringLiteral("1990"));
     input->findChild<QLineEdit*>(QStringLiteral("txtName2"))->setText(QStringLiteral("Bob Stone"));
-    input->findChild<QComboBox*>(QStringLiteral("cboMonth2"))
-        ->setCurrentText(QStringLiteral("April"));
+    input->findChild<QComboBox*>(QStringLiteral("cboMonth2"))->setCurrentIndex(monthIndex("April"));
     input->findChild<QComboBox*>(QStringLiteral("cboDate2"))->setCurrentText(QStringLiteral("2"));
     input->findChild<QComboBox*>(QStringLiteral("cboYear2"))
         ->setCurrentText(QStringLiteral("1988"));

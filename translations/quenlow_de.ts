@@ -2,516 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
-    <name>SignTable</name>
+    <name>Calendar</name>
     <message>
-        <source>Aries</source>
-        <translation>Widder</translation>
+        <source>January</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fire</source>
-        <translation>Feuer</translation>
+        <source>February</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
+        <source>March</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You act while others are still talking it over. Mars, your ruler, gives you the nerve to speak up when the room goes quiet, to make the phone call everyone else is dreading, and to ask for the job you want before it is posted. Your symbol, the ram, lowers its head and charges; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a starter: the book club, the pickup basketball game, and the family reunion often exist because you proposed them. You are honest to the point of bluntness, and people come to value it: with you, they never have to guess. A setback costs you an evening, not a month. You cheer for the underdog, and you love a first: the first climb of the season, the first swim of the year, and the first taste of a dish you cannot pronounce.</source>
-        <translation>Sie handeln, während andere noch debattieren. Mars, Ihr Herrscher, gibt Ihnen den Mut, das Wort zu ergreifen, wenn alle schweigen, den Anruf zu erledigen, vor dem sich alle drücken, und um die Stelle zu bitten, bevor sie ausgeschrieben ist. Ihr Symbol, der Widder, senkt den Kopf und stürmt los; Sie auch. Das Feuer macht Sie schnell und herzlich, und als kardinales Zeichen geben Sie den Anstoß: Lesekreis, Basketballrunde im Park und Familientreffen gibt es oft nur, weil Sie sie vorgeschlagen haben. Sie sind ehrlich bis zur Schroffheit, und man lernt das zu schätzen: Bei Ihnen muss niemand raten. Ein Rückschlag kostet Sie einen Abend, keinen Monat. Sie halten zum Außenseiter und lieben Premieren: die erste Klettertour der Saison, das erste Bad des Jahres, den ersten Bissen eines Gerichts, dessen Namen Sie nicht aussprechen können.</translation>
+        <source>April</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your speed is a gift, but it can leave people standing on the platform. You sometimes decide before you have heard the whole story, and your temper flares fast. It cools just as fast, and you have forgotten the quarrel long before the other person has. Patience is not your natural setting: a long line, a slow elevator, or a drawn-out explanation tests you more than any mountain pass. You start three projects and finish one, and the dull middle part tends to land on someone else&apos;s desk. Because Mars wants you to win, a friendly card game can end with you keeping score on a napkin after everyone else has stopped counting.</source>
-        <translation>Ihr Tempo ist eine Gabe, doch es kann andere am Bahnsteig stehen lassen. Manchmal entscheiden Sie, bevor Sie die ganze Geschichte kennen, und Ihr Zorn lodert schnell auf. Er verraucht ebenso schnell, und Sie haben den Streit vergessen, lange bevor Ihr Gegenüber es tut. Geduld ist nicht Ihre Grundeinstellung: Eine lange Schlange, ein langsamer Aufzug oder eine umständliche Erklärung fordert Sie mehr als jeder Gebirgspass. Sie beginnen drei Projekte und beenden eines, und der zähe Mittelteil landet gern auf fremden Schreibtischen. Weil Mars Sie siegen sehen will, notieren Sie beim harmlosen Kartenspiel noch Punkte auf einer Serviette, wenn alle anderen längst nicht mehr zählen.</translation>
+        <source>May</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>Rot</translation>
+        <source>June</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
+        <source>July</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leo &amp;&amp; Sagittarius</source>
-        <translation>Löwe &amp;&amp; Schütze</translation>
+        <source>August</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diamond</source>
-        <translation>Diamant</translation>
+        <source>September</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cardinal</source>
-        <translation>Kardinal</translation>
+        <source>October</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adventure Trips&#xd;
-Safari Trips</source>
-        <translation>Abenteuerreisen&#xd;
-Safarireisen</translation>
+        <source>November</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An hour on a beach chair is plenty for people born under Aries; after that they want their pulse to rise. They go looking for a zip line over a canyon, a bungee jump from a bridge, or a guided glacier hike in crampons. Their favorite trip of all may be a week in the African bush, where hours of bumping along a dirt track in an open safari vehicle feel like nothing once a lion strolls past. They pack light and are first in line for anything that comes with a helmet. Delays annoy them, but a detour with a story attached wins them over.</source>
-        <translation>Eine Stunde auf der Strandliege genügt Widder-Geborenen; danach muss der Puls steigen. Sie suchen die Seilrutsche über einem Canyon, den Bungeesprung von einer Brücke oder die geführte Gletschertour mit Steigeisen. Ihre Lieblingsreise ist vielleicht eine Woche im afrikanischen Busch, wo Stunden im offenen Safariwagen auf holpriger Piste vergessen sind, sobald ein Löwe vorbeischlendert. Sie reisen mit leichtem Gepäck und stehen bei allem, wozu ein Helm gehört, als Erste an. Verspätungen ärgern sie, doch ein Umweg mit Geschichte gewinnt sie für sich.</translation>
-    </message>
-    <message>
-        <source>Taurus</source>
-        <translation>Stier</translation>
-    </message>
-    <message>
-        <source>Earth</source>
-        <translation>Erde</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>You hold steady when others sway, and people lean on you for it. With Venus as your ruler and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. Bread still warm from the oven, a well-cut wool coat, a garden coming into bloom in its own time: you notice these things and take them seriously. Once you give your word, it holds; friends stopped asking you to put things in writing years ago. Your fixed quality shows in the way you finish what you start, long after the enthusiasts have wandered off. Your eye for beauty is sure, so your home feels welcoming, with good chairs and something simmering on the stove. Children and animals trust you on sight, and in love you stay. When others panic, you make coffee, then a plan, and the room settles down.</source>
-        <translation>Sie bleiben standhaft, wenn andere wanken, und man stützt sich gern auf Sie. Mit Venus als Herrscherin und Erde als Element haben Sie ein seltenes Talent: das Leben zu genießen, ohne es zu hetzen. Ofenwarmes Brot, ein gut geschnittener Wollmantel, ein Garten, der in seinem eigenen Tempo erblüht: Sie bemerken solche Dinge und nehmen sie ernst. Wenn Sie Ihr Wort geben, gilt es; Freunde verlangen seit Jahren nichts Schriftliches mehr von Ihnen. Ihre fixe Qualität zeigt sich darin, dass Sie beenden, was Sie beginnen, lange nachdem die Enthusiasten weitergezogen sind. Ihr Blick für Schönheit ist sicher, darum wirkt Ihr Zuhause einladend, mit guten Stühlen und etwas, das auf dem Herd köchelt. Kinder und Tiere vertrauen Ihnen auf Anhieb, und in der Liebe bleiben Sie. Geraten andere in Panik, machen Sie Kaffee, dann einen Plan, und alle kommen zur Ruhe.</translation>
-    </message>
-    <message>
-        <source>Once you have made up your mind, moving you takes a crane. You can cling to habits, opinions, and old furniture long after they have stopped serving you, and a surprise change of plan may sour your whole day. Comfort is dear to you, sometimes too dear, so money and second helpings go faster than you meant them to. Friends have learned to bring up new ideas early, slowly, and ideally over dinner.</source>
-        <translation>Haben Sie sich einmal entschieden, braucht es einen Kran, um Sie umzustimmen. Sie klammern sich an Gewohnheiten, Meinungen und alte Möbel, lange nachdem sie ausgedient haben, und eine überraschende Planänderung kann Ihnen den ganzen Tag verderben. Komfort ist Ihnen lieb, manchmal zu lieb, darum sind Geld und Nachschlag schneller weg als geplant. Freunde bringen neue Ideen inzwischen früh, langsam und am liebsten beim Abendessen vor.</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Capricorn &amp;&amp; Virgo</source>
-        <translation>Steinbock &amp;&amp; Jungfrau</translation>
-    </message>
-    <message>
-        <source>Emerald</source>
-        <translation>Smaragd</translation>
-    </message>
-    <message>
-        <source>Fixed</source>
-        <translation>Fix</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Stylish and Happening Spots</source>
-        <translation>Kulturreisen&#xd;
-Schicke, angesagte Orte</translation>
-    </message>
-    <message>
-        <source>Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base over five hurried stops, and they judge a place by its bread, its coffee, and the weight of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, lively spots please them too, as long as the chairs are comfortable and the cooking justifies the prices. Early flights and cramped buses are the parts of travel they would gladly skip.</source>
-        <translation>Stier-Reisende wollen ankommen, den Koffer ganz auspacken und bleiben. Sie ziehen ein gutes Quartier fünf hastigen Stationen vor und beurteilen einen Ort nach seinem Brot, seinem Kaffee und dem Gewicht seiner Bettwäsche. Kulturreisen passen zu ihrem venusgeprägten Blick: lange Nachmittage in einer Galerie, ein Kammerkonzert in einem ausgemalten Saal, ein gemächlicher Vormittag in einem alten Marktstädtchen. Auch schicke, lebendige Orte gefallen ihnen, solange die Stühle bequem sind und die Küche die Preise rechtfertigt. Auf Frühflüge und enge Busse würden sie beim Reisen gern verzichten.</translation>
-    </message>
-    <message>
-        <source>Gemini</source>
-        <translation>Zwillinge</translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation>Luft</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Merkur</translation>
-    </message>
-    <message>
-        <source>You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi driver, a retired professor, and a shy teenager and leave each of them feeling understood. Your element is Air, so you live on ideas, words, and connections; you are often the one who introduces two strangers who later go into business together or get married. Twins are your symbol, and they suit a mind that sees both sides of a question; that double view makes you fair in an argument and ready to laugh at yourself. A mutable sign, you pick up slang, recipes, and card games wherever you go. Boredom is the one thing you cannot stand, and you fight it with curiosity, wit, and a notebook whose pages are all half full.</source>
-        <translation>Sie sind dem Gespräch meist einen Schritt voraus, und Merkur, der Götterbote, versorgt Ihren Kopf stets mit frischen Fragen. An einem Nachmittag plaudern Sie mit einem Taxifahrer, einem emeritierten Professor und einem schüchternen Teenager, und alle drei fühlen sich verstanden. Ihr Element ist die Luft, also leben Sie von Ideen, Worten und Verbindungen; oft stellen gerade Sie zwei Fremde einander vor, die später gemeinsam ein Geschäft gründen oder heiraten. Die Zwillinge sind Ihr Symbol und passen zu einem Geist, der beide Seiten einer Frage sieht; dieser doppelte Blick macht Sie fair im Streit und bereit, über sich selbst zu lachen. Als veränderliches Zeichen schnappen Sie überall Slang, Rezepte und Kartenspiele auf. Langeweile ist das Einzige, was Sie nicht ertragen, und Sie bekämpfen sie mit Neugier, Witz und einem Notizbuch, dessen Seiten alle halb voll sind.</translation>
-    </message>
-    <message>
-        <source>Because so much interests you, staying with one thing is hard. Plans change on a whim, messages go unanswered while you chase the next idea, and people may wonder which twin they will meet today. You can talk your way out of almost anything, including commitments you meant to keep. Nervous energy leaves you restless and short of sleep, with a phone lighting up the nightstand at two in the morning. Gossip tempts you, less out of malice than out of curiosity. Somewhere in your home there is a stack of books, each one abandoned at chapter three.</source>
-        <translation>Weil Sie so vieles interessiert, fällt es Ihnen schwer, bei einer Sache zu bleiben. Pläne ändern sich aus Laune, Nachrichten bleiben unbeantwortet, während Sie der nächsten Idee nachjagen, und mancher fragt sich, welchem Zwilling er heute begegnet. Sie können sich aus fast allem herausreden, auch aus Zusagen, die Sie halten wollten. Nervöse Energie macht Sie rastlos und kostet Sie Schlaf; um zwei Uhr nachts leuchtet noch das Handy auf dem Nachttisch. Klatsch reizt Sie, weniger aus Bosheit als aus Neugier. Irgendwo in Ihrer Wohnung liegt ein Bücherstapel, jedes Buch bei Kapitel drei aufgegeben.</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Aquarius &amp;&amp; Libra</source>
-        <translation>Wassermann &amp;&amp; Waage</translation>
-    </message>
-    <message>
-        <source>Agate</source>
-        <translation>Achat</translation>
-    </message>
-    <message>
-        <source>Mutable</source>
-        <translation>Veränderlich</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Trendy and Unknown Locations</source>
-        <translation>Kulturreisen&#xd;
-Trendige Geheimtipps</translation>
-    </message>
-    <message>
-        <source>Given the choice, Geminis would rather see four towns in a week than one town in a month. Their favorite souvenir is a conversation, so they trade tips with strangers in the bar car of the night train and step off with three new contacts in their phone. Cultural trips keep their quick minds busy with museums, bookstores, and street theater. Trendy and little-known places are better still: a neighborhood whose first coffee bar opened last spring, a weekend market where most of the shoppers are locals, and a small town two stops past the famous one. They set out with a phone full of maps, two phrasebooks, and a plan that changes every morning over breakfast.</source>
-        <translation>Vor die Wahl gestellt, sehen Zwillinge lieber vier Städte in einer Woche als eine Stadt in einem Monat. Ihr liebstes Souvenir ist ein Gespräch: Im Barwagen des Nachtzugs tauschen sie Tipps mit Fremden und steigen mit drei neuen Kontakten im Handy aus. Kulturreisen halten ihren flinken Geist mit Museen, Buchhandlungen und Straßentheater beschäftigt. Noch besser sind angesagte, wenig bekannte Orte: ein Viertel, dessen erste Kaffeebar im letzten Frühjahr eröffnet hat, ein Wochenmarkt, auf dem vor allem Einheimische einkaufen, oder das Städtchen zwei Haltestellen hinter dem berühmten. Sie brechen mit einem Handy voller Karten, zwei Sprachführern und einem Plan auf, der sich jeden Morgen beim Frühstück ändert.</translation>
-    </message>
-    <message>
-        <source>Cancer</source>
-        <translation>Krebs</translation>
-    </message>
-    <message>
-        <source>Water</source>
-        <translation>Wasser</translation>
-    </message>
-    <message>
-        <source>The Moon</source>
-        <translation>Mond</translation>
-    </message>
-    <message>
-        <source>You care for people in a way they remember for years. Your feelings move like the tides your ruling Moon commands, swelling and ebbing but always coming back to those closest to you. You notice when a friend has gone quiet, and you are the first to arrive with soup, a blanket, or an hour of unhurried listening. Water, your element, lets you read a room before anyone has said a word; cardinal, your quality, means you do not stop at sympathy but pick up the phone, drive over, and fix what can be fixed. Your home is your shell, and guests kick off their shoes there and stay far longer than they planned. You keep the family stories and remember birthdays without a calendar. Under the soft voice there is real tenacity: once you have taken hold of a cause or a person worth protecting, you keep a crab&apos;s grip on it. Years later, the people you sheltered still call you before anyone else when there is good news.</source>
-        <translation>Sie umsorgen Menschen so, dass sie es jahrelang nicht vergessen. Ihre Gefühle steigen und fallen wie die Gezeiten, die Ihr Herrscher, der Mond, lenkt, kehren aber immer zu Ihren Liebsten zurück. Sie merken, wenn ein Freund verstummt, und stehen sofort vor der Tür, mit Suppe, einer Decke oder einer Stunde geduldigen Zuhörens. Wasser, Ihr Element, lässt Sie Stimmungen lesen, bevor ein Wort fällt; kardinal, Ihre Qualität, heißt: Sie bleiben nicht beim Mitgefühl stehen, sondern greifen zum Telefon, fahren hin und reparieren, was sich reparieren lässt. Ihr Zuhause ist Ihr Panzer; Gäste streifen dort die Schuhe ab und bleiben weit länger als geplant. Sie hüten die Familiengeschichten und kennen alle Geburtstage ohne Kalender. Unter der sanften Stimme steckt echte Zähigkeit: Haben Sie eine Sache oder einen Menschen gepackt, die Schutz verdienen, halten Sie sie mit Krebsscheren fest. Noch Jahre später rufen die, denen Sie Halt gaben, bei guten Nachrichten zuerst Sie an.</translation>
-    </message>
-    <message>
-        <source>Your moods can wax and wane like the Moon that rules you, and a careless word may hurt you for days. Often you do not say so. Instead you retreat into your shell and wait for others to guess what went wrong, which they rarely manage. You hold on to the past tightly, old hurts included. Worry comes easily, above all about the people you love, and it can make you cautious or a little clingy. You look after everyone except yourself: at the family dinner, you have cooked for twelve and are the last to sit down, in front of a plate that has gone cold.</source>
-        <translation>Ihre Stimmungen können zu- und abnehmen wie der Mond, Ihr Herrscher, und ein unbedachtes Wort kränkt Sie womöglich tagelang. Oft sagen Sie es nicht. Stattdessen ziehen Sie sich in Ihren Panzer zurück und warten, bis andere erraten, was los ist, was ihnen selten gelingt. An der Vergangenheit halten Sie fest, alte Kränkungen eingeschlossen. Sorgen machen Sie sich leicht, vor allem um Ihre Liebsten, und das kann Sie übervorsichtig oder etwas anhänglich machen. Sie sorgen für alle außer für sich: Beim Familienessen haben Sie für zwölf gekocht und setzen sich zuletzt, vor einen kalt gewordenen Teller.</translation>
-    </message>
-    <message>
-        <source>Silver</source>
-        <translation>Silber</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Pisces &amp;&amp; Scorpio</source>
-        <translation>Fische &amp;&amp; Skorpion</translation>
-    </message>
-    <message>
-        <source>Pearl</source>
-        <translation>Perle</translation>
-    </message>
-    <message>
-        <source>Patriotic Trips&#xd;
-Boating Trips</source>
-        <translation>Heimatreisen&#xd;
-Bootsreisen</translation>
-    </message>
-    <message>
-        <source>Cancer people like to feel at home even on the road, so they return to a harbor town they already love or book last year&apos;s cottage all over again. Patriotic trips mean a great deal to them, from battlefields and national monuments to the county where their great-grandparents settled. Their Water element draws them to the shore, and boating trips, whether on a sailboat, a canal barge, or a lake ferry, bring them a calm they rarely find on land. They pack snacks for everyone and have mailed their postcards home before the first day is over.</source>
-        <translation>Krebs-Geborene wollen sich auch unterwegs zu Hause fühlen, darum kehren sie in eine geliebte Hafenstadt zurück oder buchen wieder das Ferienhaus vom letzten Jahr. Heimatreisen bedeuten ihnen viel, von Schlachtfeldern und Nationaldenkmälern bis zu der Gegend, in der sich ihre Urgroßeltern niederließen. Ihr Element Wasser zieht sie ans Ufer, und Bootsreisen, ob im Segelboot, auf einem Kanalkahn oder der Fähre über den See, schenken ihnen eine Ruhe, die sie an Land selten finden. Sie packen Proviant für alle ein und haben ihre Postkarten abgeschickt, bevor der erste Tag vorbei ist.</translation>
-    </message>
-    <message>
-        <source>Leo</source>
-        <translation>Löwe</translation>
-    </message>
-    <message>
-        <source>The Sun</source>
-        <translation>Sonne</translation>
-    </message>
-    <message>
-        <source>You warm a room the moment you walk in, and the Sun, your sign&apos;s ruler, seems to have made you that way on purpose. Your generosity is real: you pick up the check, praise a friend&apos;s work in public, and know the doorman&apos;s name by the second day. Fire gives you spark and drive, and because you are a fixed sign, that fire burns steadily instead of flaring and dying. You share the courage and the protective streak of the lion, your symbol; no one bullies the people under your care. You have a natural sense of theater, so a birthday, a dinner, or an ordinary Tuesday turns into an occasion once you are involved. You give your friends your whole loyalty, and you keep your word even when keeping it costs you. You lead without being asked, and people follow gladly, because you fight for your team as hard as for yourself. Creative work suits you, on a stage, in a studio, or at the head of a company, and your confidence spreads: people around you start to believe in themselves.</source>
-        <translation>Sie erwärmen einen Raum, sobald Sie ihn betreten, und die Sonne, Ihre Herrscherin, scheint Sie absichtlich so geschaffen zu haben. Ihre Großzügigkeit ist echt: Sie übernehmen die Rechnung, loben öffentlich die Arbeit von Freunden und kennen am zweiten Tag den Namen des Portiers. Das Feuer schenkt Ihnen Funken und Antrieb, und weil Sie ein fixes Zeichen sind, brennt es beständig, statt aufzulodern und zu verlöschen. Sie teilen den Mut und den Beschützerinstinkt des Löwen, Ihres Symbols; wer unter Ihrem Schutz steht, den schikaniert niemand. Dank Ihres Sinns fürs Theater wird ein Geburtstag, ein Abendessen oder ein gewöhnlicher Dienstag zum Ereignis, sobald Sie mitmischen. Ihren Freunden schenken Sie Ihre ganze Treue, und Sie halten Ihr Wort, auch wenn es Sie etwas kostet. Sie führen, ohne gefragt zu werden, und man folgt Ihnen gern, weil Sie für Ihr Team so hart kämpfen wie für sich selbst. Kreative Arbeit liegt Ihnen, auf der Bühne, im Atelier oder an der Spitze einer Firma, und Ihre Zuversicht steckt an: Menschen in Ihrer Nähe beginnen, an sich zu glauben.</translation>
-    </message>
-    <message>
-        <source>Your pride is the other side of your warmth. When praise dries up or someone overlooks your efforts, you may sulk in royal silence or roar louder than the moment calls for. You like to be at the center, and now and then you forget to share the stage, talking over quieter friends or steering every outing toward your own plans. Admitting a mistake is hard for any fixed sign, and for you it can feel like handing over a crown. You spend freely when you want to impress, on rounds of drinks and lavish gifts. The people who love you never asked for the show, and they tend to remember the quiet evenings with you longer than the grand ones.</source>
-        <translation>Ihr Stolz ist die Kehrseite Ihrer Wärme. Bleibt das Lob aus oder übersieht jemand Ihre Mühe, schmollen Sie womöglich in königlichem Schweigen oder brüllen lauter, als der Moment verlangt. Sie stehen gern im Mittelpunkt und vergessen ab und zu, die Bühne zu teilen: Sie reden über stillere Freunde hinweg oder lenken jeden Ausflug nach Ihren eigenen Plänen. Einen Fehler einzugestehen fällt jedem fixen Zeichen schwer, und Ihnen kann es vorkommen, als gäben Sie eine Krone ab. Wollen Sie beeindrucken, geben Sie großzügig Geld aus, für Runden an der Bar und üppige Geschenke. Wer Sie liebt, hat nie um die Show gebeten und erinnert sich an die stillen Abende mit Ihnen meist länger als an die großen.</translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation>Gold</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>Aries &amp;&amp; Sagittarius</source>
-        <translation>Widder &amp;&amp; Schütze</translation>
-    </message>
-    <message>
-        <source>Ruby</source>
-        <translation>Rubin</translation>
-    </message>
-    <message>
-        <source>Luxurious Trips&#xd;
-Stylish and Happening Spots</source>
-        <translation>Luxusreisen&#xd;
-Schicke, angesagte Orte</translation>
-    </message>
-    <message>
-        <source>For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a suite with a view, a spa robe with their initials on it, and a concierge who remembers how they take their coffee. Abroad they are generous hosts who treat the whole group to champagne and insist on the best table, because glamour is no fun unless it is shared.&#xd;
-&#xd;
-Stylish and happening spots draw them too: rooftop bars, opening nights, and the liveliest beach club in town. They dress up for dinner, take a great many photos, and come home with stories, most of them improved in the telling.</source>
-        <translation>Für Löwen soll sich ein Urlaub wie eine Premiere anfühlen. Eine Luxusreise ist ihr Traum: eine Suite mit Aussicht, ein Spa-Bademantel mit ihren Initialen und ein Concierge, der weiß, wie sie ihren Kaffee trinken. Im Ausland sind sie großzügige Gastgeber, die der ganzen Gruppe Champagner spendieren und auf dem besten Tisch bestehen, denn Glamour macht nur geteilt Spaß.&#xd;
-&#xd;
-Auch schicke, angesagte Orte ziehen sie an: Rooftop-Bars, Eröffnungsabende und der lebhafteste Beachclub der Stadt. Zum Abendessen machen sie sich fein, fotografieren sehr viel und kehren mit Geschichten heim, die beim Erzählen meist noch besser werden.</translation>
-    </message>
-    <message>
-        <source>Virgo</source>
-        <translation>Jungfrau</translation>
-    </message>
-    <message>
-        <source>You spot the typo, the loose button, and the friend who needs help but will not ask. Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can bring order to a tangled schedule or a crowded closet with nothing but a list and a steady pen. You are modest about your skills, yet people bring you the work that has to be right. You adjust without fuss, as a mutable sign does, and your kindness shows in useful acts rather than speeches. The maiden of your sign stands for care and integrity, and you have plenty of both.</source>
-        <translation>Sie entdecken den Tippfehler, den losen Knopf und den Freund, der Hilfe braucht, aber nicht fragt. Merkur schenkt Ihnen einen scharfen, analytischen Verstand, die Erde macht ihn praktisch: Mit nichts als einer Liste und einem ruhigen Stift bändigen Sie einen wirren Terminplan oder einen vollen Schrank. Sie prahlen nicht mit Ihrem Können, doch man bringt Ihnen die Arbeit, die stimmen muss. Sie passen sich klaglos an, wie ein veränderliches Zeichen, und Ihre Güte zeigt sich in nützlichen Taten statt in Reden. Die Jungfrau Ihres Zeichens steht für Fürsorge und Integrität; beides haben Sie reichlich.</translation>
-    </message>
-    <message>
-        <source>Your high standards can turn into harsh judgment, most often of yourself. You may fuss over details no one else sees and lie awake listing what might go wrong. Criticism slips out when you only meant to help, and praise, when it comes, makes you uneasy. Resting feels like slacking. The report you rewrote at midnight was already fine at six.</source>
-        <translation>Ihre hohen Ansprüche können in strenges Urteilen kippen, meist über Sie selbst. Sie feilen an Details, die niemand sonst sieht, und zählen schlaflos auf, was schiefgehen könnte. Kritik rutscht Ihnen heraus, wo Sie nur helfen wollten, und Lob macht Sie verlegen. Ausruhen fühlt sich nach Faulenzen an. Der Bericht, den Sie um Mitternacht umschrieben, war schon um sechs gut.</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Capricorn &amp;&amp; Taurus</source>
-        <translation>Steinbock &amp;&amp; Stier</translation>
-    </message>
-    <message>
-        <source>Sapphire</source>
-        <translation>Saphir</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Ecological Tours</source>
-        <translation>Kulturreisen&#xd;
-Ökotouren</translation>
-    </message>
-    <message>
-        <source>Long before departure day, Virgos have read up on the history, checked the opening hours, packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them even better: counting butterflies for a meadow survey, learning how a mountain village manages its water, or helping a park crew restore a salt marsh. They like clean, simple rooms, local food prepared with care, and an itinerary with some breathing room. Litter on a hiking trail upsets them, and more often than not they carry it out themselves.</source>
-        <translation>Lange vor dem Abreisetag haben Jungfrau-Geborene sich in die Geschichte eingelesen, Öffnungszeiten geprüft, eine kleine Reiseapotheke gepackt und jedes Ladekabel beschriftet. Kulturreisen stillen ihren merkurischen Wissenshunger; sie lesen im Museum jede Tafel und bleiben danach, um dem Guide eine kluge Frage zu stellen. Noch besser passen Ökotouren: Schmetterlinge für eine Wiesenkartierung zählen, erfahren, wie ein Bergdorf sein Wasser bewirtschaftet, oder mit einem Parkteam eine Salzwiese renaturieren. Sie mögen saubere, schlichte Zimmer, sorgfältig zubereitete regionale Küche und einen Reiseplan mit Luft. Müll auf einem Wanderweg ärgert sie, und meist tragen sie ihn selbst hinaus.</translation>
-    </message>
-    <message>
-        <source>Libra</source>
-        <translation>Waage</translation>
-    </message>
-    <message>
-        <source>You have a gift for making things both fair and lovely. Venus rules your sign, which may be why a badly set table tempts you to fix it, and the scales of your symbol are no mere decoration: you care about justice more than about winning. You think clearly and talk easily, as an Air sign should, and you can see what each side of a quarrel wants, often before they know it. People call you when they need a second opinion or a go-between. Yet yours is a cardinal sign, so you act on your judgments: you make the first move toward a reconciliation, invite the new neighbors over, and ease a tense moment with a well-timed question. Your style looks effortless, and your manners are warm. Partnerships matter to you, and you work hard to keep them balanced and kind.</source>
-        <translation>Sie verstehen es, Dinge gerecht und zugleich schön zu machen. Venus regiert Ihr Zeichen, darum juckt es Sie wohl in den Fingern, einen schlecht gedeckten Tisch zu richten, und die Waage Ihres Symbols ist keine Zierde: Gerechtigkeit ist Ihnen wichtiger als der Sieg. Sie denken klar und reden leicht, ganz Luftzeichen, und sehen, was jede Seite eines Streits will, oft bevor sie es selbst weiß. Man ruft Sie an, wenn eine zweite Meinung oder ein Vermittler gefragt ist. Doch Ihr Zeichen ist kardinal, also handeln Sie nach Ihrem Urteil: Sie tun den ersten Schritt zur Versöhnung, laden die neuen Nachbarn ein und entschärfen einen gespannten Moment mit einer gut platzierten Frage. Ihr Stil wirkt mühelos, Ihre Art herzlich. Partnerschaften sind Ihnen wichtig, und Sie arbeiten hart daran, dass sie ausgewogen und liebevoll bleiben.</translation>
-    </message>
-    <message>
-        <source>Weighing every option can leave you stuck in the middle, unable to choose a paint color, let alone a job. You dislike conflict so much that you may agree to things you do not want and then feel quietly resentful for weeks. Trying to please everyone wears you out, and it rarely pleases anyone. When friends ask where you want to eat, you answer with a question of your own.</source>
-        <translation>Weil Sie jede Option abwägen, bleiben Sie leicht in der Mitte stecken und können keine Wandfarbe wählen, geschweige denn einen Beruf. Sie scheuen Konflikte so sehr, dass Sie Dingen zustimmen, die Sie nicht wollen, und dann wochenlang still grollen. Es allen recht zu machen, erschöpft Sie, und recht ist es am Ende selten jemandem. Fragen Freunde, wo Sie essen wollen, antworten Sie mit einer Gegenfrage.</translation>
-    </message>
-    <message>
-        <source>Aquarius &amp;&amp; Gemini</source>
-        <translation>Wassermann &amp;&amp; Zwillinge</translation>
-    </message>
-    <message>
-        <source>Opal</source>
-        <translation>Opal</translation>
-    </message>
-    <message>
-        <source>Beach Vacations&#xd;
-Shopping Trips</source>
-        <translation>Strandurlaub&#xd;
-Shoppingreisen</translation>
-    </message>
-    <message>
-        <source>Nothing restores the balance of Libra people like a beach vacation done well: white sand, a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings belong to a candlelit table within sound of the waves. They seldom travel alone and like to plan with a partner, each naming one thing the trip must include. Shopping trips are nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut clothes; they bargain politely in a Jaipur bazaar or spend hours in the small boutiques of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose hotels for their design as much as for their location, and they notice the flowers in the lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an otherwise perfect stay.</source>
-        <translation>Nichts bringt Waage-Geborene so ins Gleichgewicht wie ein gelungener Strandurlaub: weißer Sand, ein gestreifter Sonnenschirm, ein guter Roman und ein kühles Getränk, mit einem Lächeln serviert. Die Abende gehören einem Tisch bei Kerzenlicht in Hörweite der Wellen. Sie reisen selten allein und planen gern zu zweit, wobei jeder eine Sache nennt, die nicht fehlen darf. Shoppingreisen sind ihnen fast ebenso lieb, denn sie haben ein Auge für Stoffe, Keramik und gut geschnittene Kleidung; sie feilschen höflich in einem Basar in Jaipur oder verbringen Stunden in den kleinen Boutiquen einer Altstadt und kehren mit einer schönen Schale statt zehn Nippesfiguren heim. Hotels wählen sie ebenso nach dem Design wie nach der Lage, und die Blumen in der Lobby fallen ihnen auf. Grelles Licht, eine schroffe Rezeption oder ein schiefer Bilderrahmen können einen sonst perfekten Aufenthalt verderben.</translation>
-    </message>
-    <message>
-        <source>Scorpio</source>
-        <translation>Skorpion</translation>
-    </message>
-    <message>
-        <source>Pluto and Mars</source>
-        <translation>Pluto und Mars</translation>
-    </message>
-    <message>
-        <source>You feel everything at full strength, and once you commit to a person or a cause, you commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig for what is hidden, Mars the drive to act on what you find. Like the deep water of your element, you are calm on top and busy underneath; people find it hard to hide the truth from you, and they often tell you things they have told no one else. You keep those confidences. Your loyalty is the fixed kind: it holds through storms that would scatter lighter friendships, and when someone you love is threatened, you show the scorpion&apos;s sting. In a crisis you are resourceful, in company magnetic, and after a loss you rebuild, quietly and thoroughly.</source>
-        <translation>Sie fühlen alles mit voller Wucht, und verschreiben Sie sich einem Menschen oder einer Sache, dann für immer. Sie haben zwei Herrscher, und das merkt man: Pluto leiht Ihnen die Geduld, nach Verborgenem zu graben, Mars den Drang, aus dem Gefundenen Taten zu machen. Wie das tiefe Wasser Ihres Elements sind Sie oben ruhig und darunter rege; vor Ihnen lässt sich die Wahrheit kaum verbergen, und oft vertraut man Ihnen an, was sonst niemand weiß. Sie behalten es für sich. Ihre Treue ist von der fixen Sorte und hält Stürmen stand, die leichtere Freundschaften zerstreuen würden; wird jemand bedroht, den Sie lieben, zeigen Sie den Stachel des Skorpions. In der Krise sind Sie einfallsreich, in Gesellschaft magnetisch, und nach einem Verlust bauen Sie wieder auf, still und gründlich.</translation>
-    </message>
-    <message>
-        <source>Your intensity can tip into suspicion. You may test people to see whether they deserve your trust, and a single betrayal can end a friendship overnight. Because you guard your own feelings closely, others find you hard to read, even a little intimidating. Jealousy and the wish to control how things turn out can creep into close relationships, where they do the most harm. You rarely forget a slight; years later you can still name the date, the place, and exactly what was said.</source>
-        <translation>Ihre Intensität kann in Misstrauen kippen. Womöglich testen Sie Menschen, ob sie Ihr Vertrauen verdienen, und ein einziger Verrat kann eine Freundschaft über Nacht beenden. Weil Sie Ihre Gefühle streng hüten, wirken Sie schwer durchschaubar, sogar ein wenig einschüchternd. Eifersucht und der Wunsch, den Ausgang der Dinge zu kontrollieren, können sich in enge Beziehungen schleichen, wo sie am meisten schaden. Eine Kränkung vergessen Sie selten; noch Jahre später nennen Sie Datum, Ort und den genauen Wortlaut.</translation>
-    </message>
-    <message>
-        <source>Burgundy &amp;&amp; Black</source>
-        <translation>Weinrot &amp;&amp; Schwarz</translation>
-    </message>
-    <message>
-        <source>Cancer &amp;&amp; Pisces</source>
-        <translation>Krebs &amp;&amp; Fische</translation>
-    </message>
-    <message>
-        <source>Topaz</source>
-        <translation>Topas</translation>
-    </message>
-    <message>
-        <source>Adventure Trips&#xd;
-Exotic Vacations&#xd;
-Ecological Tours</source>
-        <translation>Abenteuerreisen&#xd;
-Exotische Reisen&#xd;
-Ökotouren</translation>
-    </message>
-    <message>
-        <source>Scorpios want the story behind the view. Adventure trips thrill them most when there is something to uncover: a dive to a sunken wreck, a trek to an abandoned mining town, or a search for rock art in a desert canyon. Exotic vacations tempt them too: a week among the spice farms of Zanzibar, a stay in the old Silk Road cities of Uzbekistan, or a few nights in a Bhutanese valley at the end of a long mountain road. Ecological tours draw them to rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals about legends and ghost stories, and share what they learn with very few.</source>
-        <translation>Skorpion-Geborene wollen die Geschichte hinter der Aussicht. Abenteuerreisen reizen sie besonders, wenn es etwas aufzudecken gibt: ein Tauchgang zu einem versunkenen Wrack, eine Wanderung zu einer verlassenen Bergbaustadt, die Suche nach Felsbildern in einem Wüstencanyon. Auch exotische Reisen locken: eine Woche bei den Gewürzfarmen Sansibars, die alten Seidenstraßenstädte Usbekistans oder ein paar Nächte in einem Tal Bhutans am Ende einer langen Bergstraße. Ökotouren führen sie in Regenwälder und an Korallenriffe. Sie ziehen einen privaten Guide dem vollen Reisebus vor, fragen Einheimische nach Legenden und Spukgeschichten und teilen ihr Wissen mit ganz wenigen.</translation>
-    </message>
-    <message>
-        <source>Sagittarius</source>
-        <translation>Schütze</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>You are an optimist, and you were never meant to stay in one place for long. Jupiter, the largest planet, governs your sign, and everything about you runs large: a generous spirit and a big appetite for travel, learning, and laughter. Your Fire is the campfire kind, warm and sociable. Mutable as you are, you can change direction the moment something more interesting comes into view. Like the archer drawing a bow at a far target, you aim beyond what you can see, whether that means a new country, a new language, or a new philosophy. Your candor is often delightful, and your jokes can rescue a dull dinner party. Friends love your openness, your trust in strangers, and the way you turn an ordinary errand into a small expedition. You learn from everyone you meet and pass on what you know without showing off. Freedom matters to you, and you would never ask a friend to give up theirs.</source>
-        <translation>Sie sind von Natur aus optimistisch, und lange an einem Ort zu bleiben, war nie Ihre Bestimmung. Jupiter, der größte Planet, regiert Ihr Zeichen, und bei Ihnen ist alles groß: ein großzügiges Wesen und ein gewaltiger Hunger nach Reisen, Wissen und Lachen. Ihr Feuer ist ein Lagerfeuer, warm und gesellig. Veränderlich, wie Sie sind, schlagen Sie sofort eine neue Richtung ein, wenn etwas Spannenderes in Sicht kommt. Wie der Schütze, der den Bogen auf ein fernes Ziel spannt, zielen Sie über das Sichtbare hinaus, sei es ein neues Land, eine neue Sprache oder eine neue Philosophie. Ihr Freimut ist oft köstlich, und Ihre Witze können eine zähe Dinnerparty retten. Freunde lieben Ihre Offenheit, Ihr Vertrauen in Fremde und wie Sie aus einer gewöhnlichen Besorgung eine kleine Expedition machen. Sie lernen von allen, denen Sie begegnen, und geben Ihr Wissen weiter, ohne anzugeben. Freiheit ist Ihnen wichtig, und nie würden Sie von Freunden verlangen, ihre aufzugeben.</translation>
-    </message>
-    <message>
-        <source>Your honesty can land like an arrow in the wrong place. You say what you think, sometimes without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, and deadlines may slide while a new plan has your attention. You also believe a day holds more than it does, which is how a quick coffee turns into a long afternoon and a missed train.</source>
-        <translation>Ihre Ehrlichkeit kann wie ein Pfeil an der falschen Stelle treffen. Sie sagen, was Sie denken, manchmal ohne zu fragen, ob es jemand hören wollte. Routine langweilt Sie, also bleiben Versprechen, Rechnungen und Fristen liegen, solange ein neuer Plan lockt. Zudem glauben Sie, ein Tag habe mehr Stunden, als er hat: So wird aus einem schnellen Kaffee ein langer Nachmittag und ein verpasster Zug.</translation>
-    </message>
-    <message>
-        <source>Purple</source>
-        <translation>Purpur</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Aries &amp;&amp; Leo</source>
-        <translation>Widder &amp;&amp; Löwe</translation>
-    </message>
-    <message>
-        <source>Turquoise</source>
-        <translation>Türkis</translation>
-    </message>
-    <message>
-        <source>Mountain Adventure Trips&#xd;
-Deep Sea Fishing&#xd;
-Cross Country Backpack Trips</source>
-        <translation>Bergabenteuer&#xd;
-Hochseeangeln&#xd;
-Rucksackreisen quer durchs Land</translation>
-    </message>
-    <message>
-        <source>Sagittarians cannot look at a map without planning a route across it. Mountain adventure trips call to them first: a well-marked trail to a high pass, a summit hut where strangers trade stories over hot soup, and the rest day for acclimatizing that they grumble about and take anyway. Deep-sea fishing brings out their Jupiter-sized optimism, since hours on a charter boat&apos;s rolling deck never shake their certainty that the big one is about to bite. Cross-country backpacking trips may be their greatest love: a rail pass, a sleeping bag, a route sketched in pencil, and the freedom to stay longer wherever people are friendly. Hostels and campgrounds suit them fine. They learn a few words of every language, eat whatever the locals eat, and still send holiday cards to a shepherd from the Pyrenees.</source>
-        <translation>Schütze-Geborene sehen keine Karte an, ohne eine Route quer hindurch zu planen. Bergabenteuer rufen sie zuerst: ein gut markierter Weg zu einem hohen Pass, eine Gipfelhütte, in der Fremde bei heißer Suppe Geschichten tauschen, und der Ruhetag zur Akklimatisierung, über den sie murren und den sie dennoch einlegen. Hochseeangeln weckt ihren Optimismus im Jupiterformat, denn Stunden auf dem schwankenden Deck eines Charterboots erschüttern nie ihre Gewissheit, dass der große Fang gleich anbeißt. Rucksackreisen quer durchs Land sind vielleicht ihre große Liebe: ein Bahnpass, ein Schlafsack, eine mit Bleistift skizzierte Route und die Freiheit, länger zu bleiben, wo die Leute nett sind. Hostels und Zeltplätze genügen ihnen. Sie lernen ein paar Wörter jeder Sprache, essen, was die Einheimischen essen, und schicken noch immer Weihnachtskarten an einen Schäfer aus den Pyrenäen.</translation>
-    </message>
-    <message>
-        <source>Capricorn</source>
-        <translation>Steinbock</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturn</translation>
-    </message>
-    <message>
-        <source>You climb steadily toward what you want, like a mountain goat picking its way up a cliff one sure step at a time. Your ruling planet, Saturn, stands for time and structure, and you have a feel for both: you know what a task will take, and you budget for it. Earth keeps you practical, and your cardinal quality puts you in charge when a job needs doing; you stay until it is done. People trust you with money, plans, and promises because you keep all three. Your humor is dry and often catches people off guard, and you tend to grow more relaxed and playful with the years, as if you had saved your youth for later. You value tradition and ask the old-timers how things used to be done. Dull work does not put you off, and what you build tends to be standing decades later.</source>
-        <translation>Sie steigen stetig Ihrem Ziel entgegen, wie ein Steinbock, der sich Schritt für sicheren Schritt eine Felswand hinaufarbeitet. Ihr Herrscher Saturn steht für Zeit und Struktur, und für beides haben Sie ein Gespür: Sie wissen, was eine Aufgabe kostet, und kalkulieren es ein. Die Erde macht Sie praktisch, und Ihre kardinale Qualität gibt Ihnen das Kommando, wenn etwas erledigt werden muss; Sie bleiben, bis es getan ist. Man vertraut Ihnen Geld, Pläne und Versprechen an, weil alle drei bei Ihnen gut aufgehoben sind. Ihr Humor ist trocken und überrumpelt oft, und mit den Jahren werden Sie meist gelöster und verspielter, als hätten Sie Ihre Jugend für später aufgehoben. Sie schätzen Traditionen und fragen die Alten, wie man es früher gemacht hat. Eintönige Arbeit schreckt Sie nicht, und was Sie bauen, steht meist noch nach Jahrzehnten.</translation>
-    </message>
-    <message>
-        <source>Duty can crowd delight out of your life. You may work long past the point of sense, measure your worth by results, and look down on people who move more slowly. Saturn makes you cautious, and you sometimes turn down a good chance simply because it is new. Showing your feelings does not come easily, so others may think you cold when you are only reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your mind stays at the office, going over tomorrow&apos;s list and next quarter&apos;s numbers.</source>
-        <translation>Die Pflicht kann die Freude aus Ihrem Leben verdrängen. Womöglich arbeiten Sie weit über jede Vernunft hinaus, messen Ihren Wert an Ergebnissen und blicken auf Langsamere herab. Saturn macht Sie vorsichtig, und manchmal schlagen Sie eine gute Gelegenheit aus, nur weil sie neu ist. Gefühle zu zeigen fällt Ihnen schwer, darum hält man Sie für kalt, wo Sie nur zurückhaltend sind. Läuft es schlecht, schleicht sich Pessimismus ein. Selbst auf einem Geburtstag bleibt ein Teil von Ihnen im Büro und geht die Liste für morgen und die Zahlen des nächsten Quartals durch.</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Braun</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Taurus &amp;&amp; Virgo</source>
-        <translation>Stier &amp;&amp; Jungfrau</translation>
-    </message>
-    <message>
-        <source>Garnet</source>
-        <translation>Granat</translation>
-    </message>
-    <message>
-        <source>Educational Trips&#xd;
-Luxurious Trips&#xd;
-Popular Tourist Locations</source>
-        <translation>Bildungsreisen&#xd;
-Luxusreisen&#xd;
-Beliebte Reiseziele</translation>
-    </message>
-    <message>
-        <source>Capricorn travelers like a trip with a purpose. Educational trips come first: a summer course in architecture, a guided tour of ancient ruins, or a week learning how cheese is made in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, as a reward they have worked for. Popular tourist locations do not put them off either, because they respect the classics and want to stand inside the famous cathedral themselves. They plan carefully, compare prices, and keep every receipt in a labeled envelope. After a day of sightseeing they have seen more than anyone else in the group and still know where the car is parked.</source>
-        <translation>Steinbock-Geborene mögen Reisen, die einen Zweck haben. Bildungsreisen stehen an erster Stelle: ein Sommerkurs in Architektur, eine Führung durch antike Ruinen oder eine Woche in einer Almkäserei, in der sie lernen, wie Käse entsteht. Luxusreisen mit feinen Hotels und Plätzen in der ersten Klasse sehen sie als verdiente Belohnung. Auch beliebte Reiseziele schrecken sie nicht ab, denn sie respektieren die Klassiker und wollen selbst einmal in der berühmten Kathedrale stehen. Sie planen sorgfältig, vergleichen Preise und bewahren jeden Beleg in einem beschrifteten Umschlag auf. Nach einem Besichtigungstag haben sie mehr gesehen als alle anderen in der Gruppe und wissen trotzdem noch, wo das Auto parkt.</translation>
-    </message>
-    <message>
-        <source>Aquarius</source>
-        <translation>Wassermann</translation>
-    </message>
-    <message>
-        <source>Uranus and Saturn</source>
-        <translation>Uranus und Saturn</translation>
-    </message>
-    <message>
-        <source>You see where things are heading before most people do, and you say so, even when it sounds odd at first. Uranus, one of your two rulers, brings sudden insight and a love of invention, while Saturn, the other, gives you the staying power to turn a bright idea into real change. An Air sign, you are happiest in the world of thought, talking about the future, science, or how a town could be run better. Like the water bearer who pours for everyone, you share knowledge and help freely, and you treat friends, neighbors, and strangers with the same respect. Your principles are fixed, like your sign, and no fashion moves them. You are original and tolerant, you serve the community garden or the school board year after year, and you have a knack for gathering unusual, talented people around a shared project.</source>
-        <translation>Sie sehen früher als die meisten, wohin die Dinge steuern, und sagen es, auch wenn es erst seltsam klingt. Uranus, einer Ihrer beiden Herrscher, bringt plötzliche Einsichten und Erfindergeist, Saturn, der andere, das Durchhaltevermögen, aus einer zündenden Idee echten Wandel zu machen. Als Luftzeichen sind Sie in der Welt der Gedanken am glücklichsten und sprechen über die Zukunft, die Wissenschaft oder darüber, wie eine Stadt besser zu führen wäre. Wie der Wassermann, der für alle ausgießt, teilen Sie Wissen und Hilfe großzügig, und Freunden, Nachbarn und Fremden begegnen Sie mit demselben Respekt. Ihre Prinzipien sind fix wie Ihr Zeichen, keine Mode bringt sie ins Wanken. Sie sind originell und tolerant, engagieren sich Jahr für Jahr im Gemeinschaftsgarten oder im Elternbeirat und haben ein Händchen dafür, ungewöhnliche, begabte Köpfe um ein gemeinsames Projekt zu scharen.</translation>
-    </message>
-    <message>
-        <source>Your independence can make you seem distant. You care about humanity as a whole, yet one upset person in front of you can leave you at a loss, and you may retreat into theory when a hug is what is needed. You can defend your opinions with the stubbornness of a fixed sign, even while describing yourself as open-minded. Rules that seem pointless provoke you, even when they protect someone. A sudden enthusiasm can pull you away from a promise you made last week. You also enjoy shocking people a little: friends have watched you argue for a position at dinner purely because everyone else at the table agreed with it.</source>
-        <translation>Ihre Unabhängigkeit lässt Sie mitunter distanziert wirken. Die Menschheit als Ganzes liegt Ihnen am Herzen, doch ein einzelner aufgewühlter Mensch vor Ihnen macht Sie womöglich ratlos, und Sie flüchten sich in Theorie, wo eine Umarmung nötig wäre. Ihre Meinungen verteidigen Sie mit der Sturheit eines fixen Zeichens und nennen sich dabei aufgeschlossen. Sinnlos scheinende Regeln reizen Sie, selbst wenn sie jemanden schützen. Eine plötzliche Begeisterung kann Sie von einem Versprechen der Vorwoche abbringen. Sie schockieren auch gern ein wenig: Freunde sahen Sie beim Abendessen eine Position nur deshalb verteidigen, weil alle anderen am Tisch ihr zustimmten.</translation>
-    </message>
-    <message>
-        <source>Violet</source>
-        <translation>Violett</translation>
-    </message>
-    <message>
-        <source>Gemini &amp;&amp; Libra</source>
-        <translation>Zwillinge &amp;&amp; Waage</translation>
-    </message>
-    <message>
-        <source>Amethyst</source>
-        <translation>Amethyst</translation>
-    </message>
-    <message>
-        <source>Ecological Trips&#xd;
-Sporting Trips</source>
-        <translation>Ökoreisen&#xd;
-Sportreisen</translation>
-    </message>
-    <message>
-        <source>Aquarians travel to see how things could be done differently. An ecological trip feeds their forward-looking Air minds: a week measuring sea turtles for researchers, a bicycle tour of a car-free island, or a stay at an eco-lodge that runs on sun and wind alone. They are drawn to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have heard of. They take the train when they can, carry their own water bottle and travel mug, and trade addresses with volunteers from half a dozen countries. A quirky museum of inventions delights them more than another famous palace.</source>
-        <translation>Wassermann-Geborene reisen, um zu sehen, wie es anders ginge. Eine Ökoreise nährt ihren zukunftsgewandten Luftgeist: eine Woche, in der sie für die Forschung Meeresschildkröten vermessen, eine Radtour über eine autofreie Insel oder ein Aufenthalt in einer Eco-Lodge, die allein mit Sonne und Wind läuft. Auch Sportreisen ziehen sie an, oft ungewöhnliche: Kitesurfkurse, eine Langlauftour von Hütte zu Hütte oder ein Turnier in einer Sportart, von der kaum jemand gehört hat. Wenn möglich nehmen sie den Zug, haben eigene Trinkflasche und Thermobecher dabei und tauschen Adressen mit Freiwilligen aus einem halben Dutzend Ländern. Ein schrulliges Erfindermuseum begeistert sie mehr als der nächste berühmte Palast.</translation>
-    </message>
-    <message>
-        <source>Pisces</source>
-        <translation>Fische</translation>
-    </message>
-    <message>
-        <source>Neptune and Jupiter</source>
-        <translation>Neptun und Jupiter</translation>
-    </message>
-    <message>
-        <source>You feel the world through your skin, and there is room in your compassion for almost everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith in people. As a Water sign you absorb whatever surrounds you: you pick up moods and hidden needs, often before a friend has found the words. Your sign&apos;s two fish swim in opposite directions, and you, too, feel the pull of both dreams and daily life; out of that tension comes your creative streak, whether you paint, write, play music, or invent a bedtime story on the spot. Mutable by nature, you flow around obstacles instead of battering them. People confide their sorrows in you because you never judge, and they leave lighter than they came.</source>
-        <translation>Sie erleben die Welt mit jeder Faser, und Ihr Mitgefühl hat Platz für fast jeden. Neptun leiht Ihnen Fantasie, Jupiter, Ihr zweiter Herrscher, ein großzügiges Vertrauen in Menschen. Als Wasserzeichen nehmen Sie auf, was Sie umgibt: Sie erfassen Stimmungen und verborgene Bedürfnisse, oft bevor ein Freund die Worte dafür gefunden hat. Die beiden Fische Ihres Zeichens schwimmen in entgegengesetzte Richtungen, und auch Sie fühlen den Sog von Träumen und Alltag; aus dieser Spannung entsteht Ihre kreative Ader, ob Sie malen, schreiben, musizieren oder aus dem Stegreif eine Gutenachtgeschichte erfinden. Veränderlich von Natur, umfließen Sie Hindernisse, statt gegen sie anzurennen. Menschen vertrauen Ihnen ihren Kummer an, weil Sie nie urteilen, und gehen leichter, als sie gekommen sind.</translation>
-    </message>
-    <message>
-        <source>Your sympathy can lead you to take on other people&apos;s troubles until you are carrying far more than your share. You find it hard to say no, boundaries blur, and you can end up feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or difficult conversations arrive, you may drift into daydreams instead, and the envelopes pile up unopened on the hall table while you write a song for a friend&apos;s birthday.</source>
-        <translation>Aus Anteilnahme übernehmen Sie womöglich fremde Sorgen, bis Sie weit mehr tragen, als Ihnen zukommt. Nein zu sagen fällt Ihnen schwer, Grenzen verschwimmen, und am Ende fühlen Sie sich ausgenutzt. Manchmal sehen Sie Menschen so, wie Sie sie gern hätten. Kommen Rechnungen, Fristen oder schwierige Gespräche, flüchten Sie womöglich in Tagträume, und die Umschläge stapeln sich ungeöffnet auf der Flurkommode, während Sie ein Lied zum Geburtstag eines Freundes schreiben.</translation>
-    </message>
-    <message>
-        <source>Sea green</source>
-        <translation>Meergrün</translation>
-    </message>
-    <message>
-        <source>Cancer &amp;&amp; Scorpio</source>
-        <translation>Krebs &amp;&amp; Skorpion</translation>
-    </message>
-    <message>
-        <source>Aquamarine</source>
-        <translation>Aquamarin</translation>
-    </message>
-    <message>
-        <source>Mountain trips&#xd;
-Water Sports</source>
-        <translation>Bergreisen&#xd;
-Wassersport</translation>
-    </message>
-    <message>
-        <source>Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to their element, they are most at home in water: a swim in a mountain lake, a morning on a paddleboard, or a canoe on a quiet river makes them lose track of time. They love music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others would take photos.</source>
-        <translation>Fische-Geborene reisen ebenso nach Gefühl wie nach Plan. Bergreisen sprechen ihre verträumte Seite an, mit nebligen Tälern, stillen Kapellen und Blumenwiesen oberhalb der Baumgrenze. Ganz ihrem Element gemäß fühlen sie sich im Wasser am wohlsten: Ein Bad im Bergsee, ein Morgen auf dem SUP-Board oder eine Kanufahrt auf einem ruhigen Fluss lässt sie die Zeit vergessen. Sie lieben Musikfestivals, Sonnenuntergänge und Fischerhäfen, und wo andere fotografieren, füllen sie ein Skizzenbuch.</translation>
+        <source>December</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,7 +152,7 @@ Wassersport</translation>
     </message>
     <message>
         <source>The twins flit and the crab nests. In the Stockholm archipelago, some thirty thousand islands trailing out into the Baltic, that could mean a fight every morning. Instead the crab rents a red cottage on Grinda and stays put, and the twins ride the ferries to a different island each day: Finnhamn, Svartsö, a rock with one cafe. Every evening they come back on the last boat with gossip and smoked fish, and the crab has the sauna warm. On the final day the crab takes the ferry alone, and the twins stay behind to heat the sauna.</source>
-        <translation>Die Zwillinge schwirren umher, der Krebs nistet. In den Stockholmer Schären, rund 30 000 Inseln, die sich weit in die Ostsee ziehen, könnte das jeden Morgen Streit bedeuten. Stattdessen mietet der Krebs ein rotes Häuschen auf Grinda und bleibt, während die Zwillinge jeden Tag per Fähre eine andere Insel ansteuern: Finnhamn, Svartsö, einen Felsen mit einem Café. Abends kommen sie mit dem letzten Boot zurück, mit Klatsch und Räucherfisch, und der Krebs hat die Sauna angeheizt. Am letzten Tag nimmt der Krebs allein die Fähre, und die Zwillinge bleiben, um die Sauna zu heizen.</translation>
+        <translation>Die Zwillinge schwirren umher, der Krebs nistet. In den Stockholmer Schären, rund 30&#xa0;000 Inseln, die sich weit in die Ostsee ziehen, könnte das jeden Morgen Streit bedeuten. Stattdessen mietet der Krebs ein rotes Häuschen auf Grinda und bleibt, während die Zwillinge jeden Tag per Fähre eine andere Insel ansteuern: Finnhamn, Svartsö, einen Felsen mit einem Café. Abends kommen sie mit dem letzten Boot zurück, mit Klatsch und Räucherfisch, und der Krebs hat die Sauna angeheizt. Am letzten Tag nimmt der Krebs allein die Fähre, und die Zwillinge bleiben, um die Sauna zu heizen.</translation>
     </message>
     <message>
         <source>The lion and the twins love a crowd, and in Buenos Aires nobody goes out before midnight. By then they have found the bar hidden behind a flower shop, and the lion, dressed for tango, is twice taken for a celebrity. At the milonga, a neighborhood dance hall, a retired dentist teaches the twins three steps, but the lion, who knows none, is asked first.</source>
@@ -827,6 +365,1063 @@ Wassersport</translation>
     <message>
         <source>Neither fish has worn a watch since landing on Madeira, and nothing on the island suggests they should start. They follow the levadas, irrigation channels along the mountainsides, stopping at so many waterfalls that a short walk lasts until dusk. Mornings are for swimming in the lava-rock pools at Porto Moniz, refilled by the Atlantic at high tide. They lose a sun hat, a day, and nearly a passport, which turns up in the bread basket at breakfast.</source>
         <translation>Keiner der beiden Fische hat seit der Landung auf Madeira eine Uhr getragen, und nichts auf der Insel legt nahe, damit anzufangen. Sie folgen den Levadas, Bewässerungskanälen entlang der Berghänge, und halten an so vielen Wasserfällen, dass ein kurzer Spaziergang bis zur Dämmerung dauert. Die Vormittage gehören den Lavabecken von Porto Moniz, die der Atlantik bei Flut neu füllt. Sie verlieren einen Sonnenhut, einen Tag und fast einen Pass, der beim Frühstück im Brotkorb auftaucht.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Promotions</name>
+    <message>
+        <source>Click here to visit www.quenlow.example, the most popular esoteric forum online!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Referral</name>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>The date of birth: %1 the month&apos;s name, %2 the day, %3 the year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Planet: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Traits: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Traits: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Day: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famous Personalities Born Under this Sign: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Stone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Kind: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Profile: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Sun Sign Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Companion&apos;s Sun Sign Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Description: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignTable</name>
+    <message>
+        <source>Aries</source>
+        <translation>Widder</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>You act while others are still talking it over. Mars, your ruler, gives you the nerve to speak up when the room goes quiet, to make the phone call everyone else is dreading, and to ask for the job you want before it is posted. Your symbol, the ram, lowers its head and charges; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a starter: the book club, the pickup basketball game, and the family reunion often exist because you proposed them. You are honest to the point of bluntness, and people come to value it: with you, they never have to guess. A setback costs you an evening, not a month. You cheer for the underdog, and you love a first: the first climb of the season, the first swim of the year, and the first taste of a dish you cannot pronounce.</source>
+        <translation>Sie handeln, während andere noch debattieren. Mars, Ihr Herrscher, gibt Ihnen den Mut, das Wort zu ergreifen, wenn alle schweigen, den Anruf zu erledigen, vor dem sich alle drücken, und um die Stelle zu bitten, bevor sie ausgeschrieben ist. Ihr Symbol, der Widder, senkt den Kopf und stürmt los; Sie auch. Das Feuer macht Sie schnell und herzlich, und als kardinales Zeichen geben Sie den Anstoß: Lesekreis, Basketballrunde im Park und Familientreffen gibt es oft nur, weil Sie sie vorgeschlagen haben. Sie sind ehrlich bis zur Schroffheit, und man lernt das zu schätzen: Bei Ihnen muss niemand raten. Ein Rückschlag kostet Sie einen Abend, keinen Monat. Sie halten zum Außenseiter und lieben Premieren: die erste Klettertour der Saison, das erste Bad des Jahres, den ersten Bissen eines Gerichts, dessen Namen Sie nicht aussprechen können.</translation>
+    </message>
+    <message>
+        <source>Your speed is a gift, but it can leave people standing on the platform. You sometimes decide before you have heard the whole story, and your temper flares fast. It cools just as fast, and you have forgotten the quarrel long before the other person has. Patience is not your natural setting: a long line, a slow elevator, or a drawn-out explanation tests you more than any mountain pass. You start three projects and finish one, and the dull middle part tends to land on someone else&apos;s desk. Because Mars wants you to win, a friendly card game can end with you keeping score on a napkin after everyone else has stopped counting.</source>
+        <translation>Ihr Tempo ist eine Gabe, doch es kann andere am Bahnsteig stehen lassen. Manchmal entscheiden Sie, bevor Sie die ganze Geschichte kennen, und Ihr Zorn lodert schnell auf. Er verraucht ebenso schnell, und Sie haben den Streit vergessen, lange bevor Ihr Gegenüber es tut. Geduld ist nicht Ihre Grundeinstellung: Eine lange Schlange, ein langsamer Aufzug oder eine umständliche Erklärung fordert Sie mehr als jeder Gebirgspass. Sie beginnen drei Projekte und beenden eines, und der zähe Mittelteil landet gern auf fremden Schreibtischen. Weil Mars Sie siegen sehen will, notieren Sie beim harmlosen Kartenspiel noch Punkte auf einer Serviette, wenn alle anderen längst nicht mehr zählen.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Leo &amp;&amp; Sagittarius</source>
+        <translation>Löwe &amp;&amp; Schütze</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message>
+        <source>Cardinal</source>
+        <translation>Kardinal</translation>
+    </message>
+    <message>
+        <source>Adventure Trips<byte value="xd"/>
+Safari Trips</source>
+        <translation>Abenteuerreisen<byte value="xd"/>
+Safarireisen</translation>
+    </message>
+    <message>
+        <source>An hour on a beach chair is plenty for people born under Aries; after that they want their pulse to rise. They go looking for a zip line over a canyon, a bungee jump from a bridge, or a guided glacier hike in crampons. Their favorite trip of all may be a week in the African bush, where hours of bumping along a dirt track in an open safari vehicle feel like nothing once a lion strolls past. They pack light and are first in line for anything that comes with a helmet. Delays annoy them, but a detour with a story attached wins them over.</source>
+        <translation>Eine Stunde auf der Strandliege genügt Widder-Geborenen; danach muss der Puls steigen. Sie suchen die Seilrutsche über einem Canyon, den Bungeesprung von einer Brücke oder die geführte Gletschertour mit Steigeisen. Ihre Lieblingsreise ist vielleicht eine Woche im afrikanischen Busch, wo Stunden im offenen Safariwagen auf holpriger Piste vergessen sind, sobald ein Löwe vorbeischlendert. Sie reisen mit leichtem Gepäck und stehen bei allem, wozu ein Helm gehört, als Erste an. Verspätungen ärgern sie, doch ein Umweg mit Geschichte gewinnt sie für sich.</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Stier</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>You hold steady when others sway, and people lean on you for it. With Venus as your ruler and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. Bread still warm from the oven, a well-cut wool coat, a garden coming into bloom in its own time: you notice these things and take them seriously. Once you give your word, it holds; friends stopped asking you to put things in writing years ago. Your fixed quality shows in the way you finish what you start, long after the enthusiasts have wandered off. Your eye for beauty is sure, so your home feels welcoming, with good chairs and something simmering on the stove. Children and animals trust you on sight, and in love you stay. When others panic, you make coffee, then a plan, and the room settles down.</source>
+        <translation>Sie bleiben standhaft, wenn andere wanken, und man stützt sich gern auf Sie. Mit Venus als Herrscherin und Erde als Element haben Sie ein seltenes Talent: das Leben zu genießen, ohne es zu hetzen. Ofenwarmes Brot, ein gut geschnittener Wollmantel, ein Garten, der in seinem eigenen Tempo erblüht: Sie bemerken solche Dinge und nehmen sie ernst. Wenn Sie Ihr Wort geben, gilt es; Freunde verlangen seit Jahren nichts Schriftliches mehr von Ihnen. Ihre fixe Qualität zeigt sich darin, dass Sie beenden, was Sie beginnen, lange nachdem die Enthusiasten weitergezogen sind. Ihr Blick für Schönheit ist sicher, darum wirkt Ihr Zuhause einladend, mit guten Stühlen und etwas, das auf dem Herd köchelt. Kinder und Tiere vertrauen Ihnen auf Anhieb, und in der Liebe bleiben Sie. Geraten andere in Panik, machen Sie Kaffee, dann einen Plan, und alle kommen zur Ruhe.</translation>
+    </message>
+    <message>
+        <source>Once you have made up your mind, moving you takes a crane. You can cling to habits, opinions, and old furniture long after they have stopped serving you, and a surprise change of plan may sour your whole day. Comfort is dear to you, sometimes too dear, so money and second helpings go faster than you meant them to. Friends have learned to bring up new ideas early, slowly, and ideally over dinner.</source>
+        <translation>Haben Sie sich einmal entschieden, braucht es einen Kran, um Sie umzustimmen. Sie klammern sich an Gewohnheiten, Meinungen und alte Möbel, lange nachdem sie ausgedient haben, und eine überraschende Planänderung kann Ihnen den ganzen Tag verderben. Komfort ist Ihnen lieb, manchmal zu lieb, darum sind Geld und Nachschlag schneller weg als geplant. Freunde bringen neue Ideen inzwischen früh, langsam und am liebsten beim Abendessen vor.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Capricorn &amp;&amp; Virgo</source>
+        <translation>Steinbock &amp;&amp; Jungfrau</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Stylish and Happening Spots</source>
+        <translation>Kulturreisen<byte value="xd"/>
+Schicke, angesagte Orte</translation>
+    </message>
+    <message>
+        <source>Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base over five hurried stops, and they judge a place by its bread, its coffee, and the weight of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, lively spots please them too, as long as the chairs are comfortable and the cooking justifies the prices. Early flights and cramped buses are the parts of travel they would gladly skip.</source>
+        <translation>Stier-Reisende wollen ankommen, den Koffer ganz auspacken und bleiben. Sie ziehen ein gutes Quartier fünf hastigen Stationen vor und beurteilen einen Ort nach seinem Brot, seinem Kaffee und dem Gewicht seiner Bettwäsche. Kulturreisen passen zu ihrem venusgeprägten Blick: lange Nachmittage in einer Galerie, ein Kammerkonzert in einem ausgemalten Saal, ein gemächlicher Vormittag in einem alten Marktstädtchen. Auch schicke, lebendige Orte gefallen ihnen, solange die Stühle bequem sind und die Küche die Preise rechtfertigt. Auf Frühflüge und enge Busse würden sie beim Reisen gern verzichten.</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Zwillinge</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi driver, a retired professor, and a shy teenager and leave each of them feeling understood. Your element is Air, so you live on ideas, words, and connections; you are often the one who introduces two strangers who later go into business together or get married. Twins are your symbol, and they suit a mind that sees both sides of a question; that double view makes you fair in an argument and ready to laugh at yourself. A mutable sign, you pick up slang, recipes, and card games wherever you go. Boredom is the one thing you cannot stand, and you fight it with curiosity, wit, and a notebook whose pages are all half full.</source>
+        <translation>Sie sind dem Gespräch meist einen Schritt voraus, und Merkur, der Götterbote, versorgt Ihren Kopf stets mit frischen Fragen. An einem Nachmittag plaudern Sie mit einem Taxifahrer, einem emeritierten Professor und einem schüchternen Teenager, und alle drei fühlen sich verstanden. Ihr Element ist die Luft, also leben Sie von Ideen, Worten und Verbindungen; oft stellen gerade Sie zwei Fremde einander vor, die später gemeinsam ein Geschäft gründen oder heiraten. Die Zwillinge sind Ihr Symbol und passen zu einem Geist, der beide Seiten einer Frage sieht; dieser doppelte Blick macht Sie fair im Streit und bereit, über sich selbst zu lachen. Als veränderliches Zeichen schnappen Sie überall Slang, Rezepte und Kartenspiele auf. Langeweile ist das Einzige, was Sie nicht ertragen, und Sie bekämpfen sie mit Neugier, Witz und einem Notizbuch, dessen Seiten alle halb voll sind.</translation>
+    </message>
+    <message>
+        <source>Because so much interests you, staying with one thing is hard. Plans change on a whim, messages go unanswered while you chase the next idea, and people may wonder which twin they will meet today. You can talk your way out of almost anything, including commitments you meant to keep. Nervous energy leaves you restless and short of sleep, with a phone lighting up the nightstand at two in the morning. Gossip tempts you, less out of malice than out of curiosity. Somewhere in your home there is a stack of books, each one abandoned at chapter three.</source>
+        <translation>Weil Sie so vieles interessiert, fällt es Ihnen schwer, bei einer Sache zu bleiben. Pläne ändern sich aus Laune, Nachrichten bleiben unbeantwortet, während Sie der nächsten Idee nachjagen, und mancher fragt sich, welchem Zwilling er heute begegnet. Sie können sich aus fast allem herausreden, auch aus Zusagen, die Sie halten wollten. Nervöse Energie macht Sie rastlos und kostet Sie Schlaf; um zwei Uhr nachts leuchtet noch das Handy auf dem Nachttisch. Klatsch reizt Sie, weniger aus Bosheit als aus Neugier. Irgendwo in Ihrer Wohnung liegt ein Bücherstapel, jedes Buch bei Kapitel drei aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Aquarius &amp;&amp; Libra</source>
+        <translation>Wassermann &amp;&amp; Waage</translation>
+    </message>
+    <message>
+        <source>Agate</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Mutable</source>
+        <translation>Veränderlich</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Trendy and Unknown Locations</source>
+        <translation>Kulturreisen<byte value="xd"/>
+Trendige Geheimtipps</translation>
+    </message>
+    <message>
+        <source>Given the choice, Geminis would rather see four towns in a week than one town in a month. Their favorite souvenir is a conversation, so they trade tips with strangers in the bar car of the night train and step off with three new contacts in their phone. Cultural trips keep their quick minds busy with museums, bookstores, and street theater. Trendy and little-known places are better still: a neighborhood whose first coffee bar opened last spring, a weekend market where most of the shoppers are locals, and a small town two stops past the famous one. They set out with a phone full of maps, two phrasebooks, and a plan that changes every morning over breakfast.</source>
+        <translation>Vor die Wahl gestellt, sehen Zwillinge lieber vier Städte in einer Woche als eine Stadt in einem Monat. Ihr liebstes Souvenir ist ein Gespräch: Im Barwagen des Nachtzugs tauschen sie Tipps mit Fremden und steigen mit drei neuen Kontakten im Handy aus. Kulturreisen halten ihren flinken Geist mit Museen, Buchhandlungen und Straßentheater beschäftigt. Noch besser sind angesagte, wenig bekannte Orte: ein Viertel, dessen erste Kaffeebar im letzten Frühjahr eröffnet hat, ein Wochenmarkt, auf dem vor allem Einheimische einkaufen, oder das Städtchen zwei Haltestellen hinter dem berühmten. Sie brechen mit einem Handy voller Karten, zwei Sprachführern und einem Plan auf, der sich jeden Morgen beim Frühstück ändert.</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Krebs</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>You care for people in a way they remember for years. Your feelings move like the tides your ruling Moon commands, swelling and ebbing but always coming back to those closest to you. You notice when a friend has gone quiet, and you are the first to arrive with soup, a blanket, or an hour of unhurried listening. Water, your element, lets you read a room before anyone has said a word; cardinal, your quality, means you do not stop at sympathy but pick up the phone, drive over, and fix what can be fixed. Your home is your shell, and guests kick off their shoes there and stay far longer than they planned. You keep the family stories and remember birthdays without a calendar. Under the soft voice there is real tenacity: once you have taken hold of a cause or a person worth protecting, you keep a crab&apos;s grip on it. Years later, the people you sheltered still call you before anyone else when there is good news.</source>
+        <translation>Sie umsorgen Menschen so, dass sie es jahrelang nicht vergessen. Ihre Gefühle steigen und fallen wie die Gezeiten, die Ihr Herrscher, der Mond, lenkt, kehren aber immer zu Ihren Liebsten zurück. Sie merken, wenn ein Freund verstummt, und stehen sofort vor der Tür, mit Suppe, einer Decke oder einer Stunde geduldigen Zuhörens. Wasser, Ihr Element, lässt Sie Stimmungen lesen, bevor ein Wort fällt; kardinal, Ihre Qualität, heißt: Sie bleiben nicht beim Mitgefühl stehen, sondern greifen zum Telefon, fahren hin und reparieren, was sich reparieren lässt. Ihr Zuhause ist Ihr Panzer; Gäste streifen dort die Schuhe ab und bleiben weit länger als geplant. Sie hüten die Familiengeschichten und kennen alle Geburtstage ohne Kalender. Unter der sanften Stimme steckt echte Zähigkeit: Haben Sie eine Sache oder einen Menschen gepackt, die Schutz verdienen, halten Sie sie mit Krebsscheren fest. Noch Jahre später rufen die, denen Sie Halt gaben, bei guten Nachrichten zuerst Sie an.</translation>
+    </message>
+    <message>
+        <source>Your moods can wax and wane like the Moon that rules you, and a careless word may hurt you for days. Often you do not say so. Instead you retreat into your shell and wait for others to guess what went wrong, which they rarely manage. You hold on to the past tightly, old hurts included. Worry comes easily, above all about the people you love, and it can make you cautious or a little clingy. You look after everyone except yourself: at the family dinner, you have cooked for twelve and are the last to sit down, in front of a plate that has gone cold.</source>
+        <translation>Ihre Stimmungen können zu- und abnehmen wie der Mond, Ihr Herrscher, und ein unbedachtes Wort kränkt Sie womöglich tagelang. Oft sagen Sie es nicht. Stattdessen ziehen Sie sich in Ihren Panzer zurück und warten, bis andere erraten, was los ist, was ihnen selten gelingt. An der Vergangenheit halten Sie fest, alte Kränkungen eingeschlossen. Sorgen machen Sie sich leicht, vor allem um Ihre Liebsten, und das kann Sie übervorsichtig oder etwas anhänglich machen. Sie sorgen für alle außer für sich: Beim Familienessen haben Sie für zwölf gekocht und setzen sich zuletzt, vor einen kalt gewordenen Teller.</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Pisces &amp;&amp; Scorpio</source>
+        <translation>Fische &amp;&amp; Skorpion</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perle</translation>
+    </message>
+    <message>
+        <source>Patriotic Trips<byte value="xd"/>
+Boating Trips</source>
+        <translation>Heimatreisen<byte value="xd"/>
+Bootsreisen</translation>
+    </message>
+    <message>
+        <source>Cancer people like to feel at home even on the road, so they return to a harbor town they already love or book last year&apos;s cottage all over again. Patriotic trips mean a great deal to them, from battlefields and national monuments to the county where their great-grandparents settled. Their Water element draws them to the shore, and boating trips, whether on a sailboat, a canal barge, or a lake ferry, bring them a calm they rarely find on land. They pack snacks for everyone and have mailed their postcards home before the first day is over.</source>
+        <translation>Krebs-Geborene wollen sich auch unterwegs zu Hause fühlen, darum kehren sie in eine geliebte Hafenstadt zurück oder buchen wieder das Ferienhaus vom letzten Jahr. Heimatreisen bedeuten ihnen viel, von Schlachtfeldern und Nationaldenkmälern bis zu der Gegend, in der sich ihre Urgroßeltern niederließen. Ihr Element Wasser zieht sie ans Ufer, und Bootsreisen, ob im Segelboot, auf einem Kanalkahn oder der Fähre über den See, schenken ihnen eine Ruhe, die sie an Land selten finden. Sie packen Proviant für alle ein und haben ihre Postkarten abgeschickt, bevor der erste Tag vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>You warm a room the moment you walk in, and the Sun, your sign&apos;s ruler, seems to have made you that way on purpose. Your generosity is real: you pick up the check, praise a friend&apos;s work in public, and know the doorman&apos;s name by the second day. Fire gives you spark and drive, and because you are a fixed sign, that fire burns steadily instead of flaring and dying. You share the courage and the protective streak of the lion, your symbol; no one bullies the people under your care. You have a natural sense of theater, so a birthday, a dinner, or an ordinary Tuesday turns into an occasion once you are involved. You give your friends your whole loyalty, and you keep your word even when keeping it costs you. You lead without being asked, and people follow gladly, because you fight for your team as hard as for yourself. Creative work suits you, on a stage, in a studio, or at the head of a company, and your confidence spreads: people around you start to believe in themselves.</source>
+        <translation>Sie erwärmen einen Raum, sobald Sie ihn betreten, und die Sonne, Ihre Herrscherin, scheint Sie absichtlich so geschaffen zu haben. Ihre Großzügigkeit ist echt: Sie übernehmen die Rechnung, loben öffentlich die Arbeit von Freunden und kennen am zweiten Tag den Namen des Portiers. Das Feuer schenkt Ihnen Funken und Antrieb, und weil Sie ein fixes Zeichen sind, brennt es beständig, statt aufzulodern und zu verlöschen. Sie teilen den Mut und den Beschützerinstinkt des Löwen, Ihres Symbols; wer unter Ihrem Schutz steht, den schikaniert niemand. Dank Ihres Sinns fürs Theater wird ein Geburtstag, ein Abendessen oder ein gewöhnlicher Dienstag zum Ereignis, sobald Sie mitmischen. Ihren Freunden schenken Sie Ihre ganze Treue, und Sie halten Ihr Wort, auch wenn es Sie etwas kostet. Sie führen, ohne gefragt zu werden, und man folgt Ihnen gern, weil Sie für Ihr Team so hart kämpfen wie für sich selbst. Kreative Arbeit liegt Ihnen, auf der Bühne, im Atelier oder an der Spitze einer Firma, und Ihre Zuversicht steckt an: Menschen in Ihrer Nähe beginnen, an sich zu glauben.</translation>
+    </message>
+    <message>
+        <source>Your pride is the other side of your warmth. When praise dries up or someone overlooks your efforts, you may sulk in royal silence or roar louder than the moment calls for. You like to be at the center, and now and then you forget to share the stage, talking over quieter friends or steering every outing toward your own plans. Admitting a mistake is hard for any fixed sign, and for you it can feel like handing over a crown. You spend freely when you want to impress, on rounds of drinks and lavish gifts. The people who love you never asked for the show, and they tend to remember the quiet evenings with you longer than the grand ones.</source>
+        <translation>Ihr Stolz ist die Kehrseite Ihrer Wärme. Bleibt das Lob aus oder übersieht jemand Ihre Mühe, schmollen Sie womöglich in königlichem Schweigen oder brüllen lauter, als der Moment verlangt. Sie stehen gern im Mittelpunkt und vergessen ab und zu, die Bühne zu teilen: Sie reden über stillere Freunde hinweg oder lenken jeden Ausflug nach Ihren eigenen Plänen. Einen Fehler einzugestehen fällt jedem fixen Zeichen schwer, und Ihnen kann es vorkommen, als gäben Sie eine Krone ab. Wollen Sie beeindrucken, geben Sie großzügig Geld aus, für Runden an der Bar und üppige Geschenke. Wer Sie liebt, hat nie um die Show gebeten und erinnert sich an die stillen Abende mit Ihnen meist länger als an die großen.</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Aries &amp;&amp; Sagittarius</source>
+        <translation>Widder &amp;&amp; Schütze</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubin</translation>
+    </message>
+    <message>
+        <source>Luxurious Trips<byte value="xd"/>
+Stylish and Happening Spots</source>
+        <translation>Luxusreisen<byte value="xd"/>
+Schicke, angesagte Orte</translation>
+    </message>
+    <message>
+        <source>For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a suite with a view, a spa robe with their initials on it, and a concierge who remembers how they take their coffee. Abroad they are generous hosts who treat the whole group to champagne and insist on the best table, because glamour is no fun unless it is shared.<byte value="xd"/>
+<byte value="xd"/>
+Stylish and happening spots draw them too: rooftop bars, opening nights, and the liveliest beach club in town. They dress up for dinner, take a great many photos, and come home with stories, most of them improved in the telling.</source>
+        <translation>Für Löwen soll sich ein Urlaub wie eine Premiere anfühlen. Eine Luxusreise ist ihr Traum: eine Suite mit Aussicht, ein Spa-Bademantel mit ihren Initialen und ein Concierge, der weiß, wie sie ihren Kaffee trinken. Im Ausland sind sie großzügige Gastgeber, die der ganzen Gruppe Champagner spendieren und auf dem besten Tisch bestehen, denn Glamour macht nur geteilt Spaß.<byte value="xd"/>
+<byte value="xd"/>
+Auch schicke, angesagte Orte ziehen sie an: Rooftop-Bars, Eröffnungsabende und der lebhafteste Beachclub der Stadt. Zum Abendessen machen sie sich fein, fotografieren sehr viel und kehren mit Geschichten heim, die beim Erzählen meist noch besser werden.</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Jungfrau</translation>
+    </message>
+    <message>
+        <source>You spot the typo, the loose button, and the friend who needs help but will not ask. Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can bring order to a tangled schedule or a crowded closet with nothing but a list and a steady pen. You are modest about your skills, yet people bring you the work that has to be right. You adjust without fuss, as a mutable sign does, and your kindness shows in useful acts rather than speeches. The maiden of your sign stands for care and integrity, and you have plenty of both.</source>
+        <translation>Sie entdecken den Tippfehler, den losen Knopf und den Freund, der Hilfe braucht, aber nicht fragt. Merkur schenkt Ihnen einen scharfen, analytischen Verstand, die Erde macht ihn praktisch: Mit nichts als einer Liste und einem ruhigen Stift bändigen Sie einen wirren Terminplan oder einen vollen Schrank. Sie prahlen nicht mit Ihrem Können, doch man bringt Ihnen die Arbeit, die stimmen muss. Sie passen sich klaglos an, wie ein veränderliches Zeichen, und Ihre Güte zeigt sich in nützlichen Taten statt in Reden. Die Jungfrau Ihres Zeichens steht für Fürsorge und Integrität; beides haben Sie reichlich.</translation>
+    </message>
+    <message>
+        <source>Your high standards can turn into harsh judgment, most often of yourself. You may fuss over details no one else sees and lie awake listing what might go wrong. Criticism slips out when you only meant to help, and praise, when it comes, makes you uneasy. Resting feels like slacking. The report you rewrote at midnight was already fine at six.</source>
+        <translation>Ihre hohen Ansprüche können in strenges Urteilen kippen, meist über Sie selbst. Sie feilen an Details, die niemand sonst sieht, und zählen schlaflos auf, was schiefgehen könnte. Kritik rutscht Ihnen heraus, wo Sie nur helfen wollten, und Lob macht Sie verlegen. Ausruhen fühlt sich nach Faulenzen an. Der Bericht, den Sie um Mitternacht umschrieben, war schon um sechs gut.</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Capricorn &amp;&amp; Taurus</source>
+        <translation>Steinbock &amp;&amp; Stier</translation>
+    </message>
+    <message>
+        <source>Sapphire</source>
+        <translation>Saphir</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Ecological Tours</source>
+        <translation>Kulturreisen<byte value="xd"/>
+Ökotouren</translation>
+    </message>
+    <message>
+        <source>Long before departure day, Virgos have read up on the history, checked the opening hours, packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them even better: counting butterflies for a meadow survey, learning how a mountain village manages its water, or helping a park crew restore a salt marsh. They like clean, simple rooms, local food prepared with care, and an itinerary with some breathing room. Litter on a hiking trail upsets them, and more often than not they carry it out themselves.</source>
+        <translation>Lange vor dem Abreisetag haben Jungfrau-Geborene sich in die Geschichte eingelesen, Öffnungszeiten geprüft, eine kleine Reiseapotheke gepackt und jedes Ladekabel beschriftet. Kulturreisen stillen ihren merkurischen Wissenshunger; sie lesen im Museum jede Tafel und bleiben danach, um dem Guide eine kluge Frage zu stellen. Noch besser passen Ökotouren: Schmetterlinge für eine Wiesenkartierung zählen, erfahren, wie ein Bergdorf sein Wasser bewirtschaftet, oder mit einem Parkteam eine Salzwiese renaturieren. Sie mögen saubere, schlichte Zimmer, sorgfältig zubereitete regionale Küche und einen Reiseplan mit Luft. Müll auf einem Wanderweg ärgert sie, und meist tragen sie ihn selbst hinaus.</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>You have a gift for making things both fair and lovely. Venus rules your sign, which may be why a badly set table tempts you to fix it, and the scales of your symbol are no mere decoration: you care about justice more than about winning. You think clearly and talk easily, as an Air sign should, and you can see what each side of a quarrel wants, often before they know it. People call you when they need a second opinion or a go-between. Yet yours is a cardinal sign, so you act on your judgments: you make the first move toward a reconciliation, invite the new neighbors over, and ease a tense moment with a well-timed question. Your style looks effortless, and your manners are warm. Partnerships matter to you, and you work hard to keep them balanced and kind.</source>
+        <translation>Sie verstehen es, Dinge gerecht und zugleich schön zu machen. Venus regiert Ihr Zeichen, darum juckt es Sie wohl in den Fingern, einen schlecht gedeckten Tisch zu richten, und die Waage Ihres Symbols ist keine Zierde: Gerechtigkeit ist Ihnen wichtiger als der Sieg. Sie denken klar und reden leicht, ganz Luftzeichen, und sehen, was jede Seite eines Streits will, oft bevor sie es selbst weiß. Man ruft Sie an, wenn eine zweite Meinung oder ein Vermittler gefragt ist. Doch Ihr Zeichen ist kardinal, also handeln Sie nach Ihrem Urteil: Sie tun den ersten Schritt zur Versöhnung, laden die neuen Nachbarn ein und entschärfen einen gespannten Moment mit einer gut platzierten Frage. Ihr Stil wirkt mühelos, Ihre Art herzlich. Partnerschaften sind Ihnen wichtig, und Sie arbeiten hart daran, dass sie ausgewogen und liebevoll bleiben.</translation>
+    </message>
+    <message>
+        <source>Weighing every option can leave you stuck in the middle, unable to choose a paint color, let alone a job. You dislike conflict so much that you may agree to things you do not want and then feel quietly resentful for weeks. Trying to please everyone wears you out, and it rarely pleases anyone. When friends ask where you want to eat, you answer with a question of your own.</source>
+        <translation>Weil Sie jede Option abwägen, bleiben Sie leicht in der Mitte stecken und können keine Wandfarbe wählen, geschweige denn einen Beruf. Sie scheuen Konflikte so sehr, dass Sie Dingen zustimmen, die Sie nicht wollen, und dann wochenlang still grollen. Es allen recht zu machen, erschöpft Sie, und recht ist es am Ende selten jemandem. Fragen Freunde, wo Sie essen wollen, antworten Sie mit einer Gegenfrage.</translation>
+    </message>
+    <message>
+        <source>Aquarius &amp;&amp; Gemini</source>
+        <translation>Wassermann &amp;&amp; Zwillinge</translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation>Opal</translation>
+    </message>
+    <message>
+        <source>Beach Vacations<byte value="xd"/>
+Shopping Trips</source>
+        <translation>Strandurlaub<byte value="xd"/>
+Shoppingreisen</translation>
+    </message>
+    <message>
+        <source>Nothing restores the balance of Libra people like a beach vacation done well: white sand, a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings belong to a candlelit table within sound of the waves. They seldom travel alone and like to plan with a partner, each naming one thing the trip must include. Shopping trips are nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut clothes; they bargain politely in a Jaipur bazaar or spend hours in the small boutiques of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose hotels for their design as much as for their location, and they notice the flowers in the lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an otherwise perfect stay.</source>
+        <translation>Nichts bringt Waage-Geborene so ins Gleichgewicht wie ein gelungener Strandurlaub: weißer Sand, ein gestreifter Sonnenschirm, ein guter Roman und ein kühles Getränk, mit einem Lächeln serviert. Die Abende gehören einem Tisch bei Kerzenlicht in Hörweite der Wellen. Sie reisen selten allein und planen gern zu zweit, wobei jeder eine Sache nennt, die nicht fehlen darf. Shoppingreisen sind ihnen fast ebenso lieb, denn sie haben ein Auge für Stoffe, Keramik und gut geschnittene Kleidung; sie feilschen höflich in einem Basar in Jaipur oder verbringen Stunden in den kleinen Boutiquen einer Altstadt und kehren mit einer schönen Schale statt zehn Nippesfiguren heim. Hotels wählen sie ebenso nach dem Design wie nach der Lage, und die Blumen in der Lobby fallen ihnen auf. Grelles Licht, eine schroffe Rezeption oder ein schiefer Bilderrahmen können einen sonst perfekten Aufenthalt verderben.</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>Pluto and Mars</source>
+        <translation>Pluto und Mars</translation>
+    </message>
+    <message>
+        <source>You feel everything at full strength, and once you commit to a person or a cause, you commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig for what is hidden, Mars the drive to act on what you find. Like the deep water of your element, you are calm on top and busy underneath; people find it hard to hide the truth from you, and they often tell you things they have told no one else. You keep those confidences. Your loyalty is the fixed kind: it holds through storms that would scatter lighter friendships, and when someone you love is threatened, you show the scorpion&apos;s sting. In a crisis you are resourceful, in company magnetic, and after a loss you rebuild, quietly and thoroughly.</source>
+        <translation>Sie fühlen alles mit voller Wucht, und verschreiben Sie sich einem Menschen oder einer Sache, dann für immer. Sie haben zwei Herrscher, und das merkt man: Pluto leiht Ihnen die Geduld, nach Verborgenem zu graben, Mars den Drang, aus dem Gefundenen Taten zu machen. Wie das tiefe Wasser Ihres Elements sind Sie oben ruhig und darunter rege; vor Ihnen lässt sich die Wahrheit kaum verbergen, und oft vertraut man Ihnen an, was sonst niemand weiß. Sie behalten es für sich. Ihre Treue ist von der fixen Sorte und hält Stürmen stand, die leichtere Freundschaften zerstreuen würden; wird jemand bedroht, den Sie lieben, zeigen Sie den Stachel des Skorpions. In der Krise sind Sie einfallsreich, in Gesellschaft magnetisch, und nach einem Verlust bauen Sie wieder auf, still und gründlich.</translation>
+    </message>
+    <message>
+        <source>Your intensity can tip into suspicion. You may test people to see whether they deserve your trust, and a single betrayal can end a friendship overnight. Because you guard your own feelings closely, others find you hard to read, even a little intimidating. Jealousy and the wish to control how things turn out can creep into close relationships, where they do the most harm. You rarely forget a slight; years later you can still name the date, the place, and exactly what was said.</source>
+        <translation>Ihre Intensität kann in Misstrauen kippen. Womöglich testen Sie Menschen, ob sie Ihr Vertrauen verdienen, und ein einziger Verrat kann eine Freundschaft über Nacht beenden. Weil Sie Ihre Gefühle streng hüten, wirken Sie schwer durchschaubar, sogar ein wenig einschüchternd. Eifersucht und der Wunsch, den Ausgang der Dinge zu kontrollieren, können sich in enge Beziehungen schleichen, wo sie am meisten schaden. Eine Kränkung vergessen Sie selten; noch Jahre später nennen Sie Datum, Ort und den genauen Wortlaut.</translation>
+    </message>
+    <message>
+        <source>Burgundy &amp;&amp; Black</source>
+        <translation>Weinrot &amp;&amp; Schwarz</translation>
+    </message>
+    <message>
+        <source>Cancer &amp;&amp; Pisces</source>
+        <translation>Krebs &amp;&amp; Fische</translation>
+    </message>
+    <message>
+        <source>Topaz</source>
+        <translation>Topas</translation>
+    </message>
+    <message>
+        <source>Adventure Trips<byte value="xd"/>
+Exotic Vacations<byte value="xd"/>
+Ecological Tours</source>
+        <translation>Abenteuerreisen<byte value="xd"/>
+Exotische Reisen<byte value="xd"/>
+Ökotouren</translation>
+    </message>
+    <message>
+        <source>Scorpios want the story behind the view. Adventure trips thrill them most when there is something to uncover: a dive to a sunken wreck, a trek to an abandoned mining town, or a search for rock art in a desert canyon. Exotic vacations tempt them too: a week among the spice farms of Zanzibar, a stay in the old Silk Road cities of Uzbekistan, or a few nights in a Bhutanese valley at the end of a long mountain road. Ecological tours draw them to rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals about legends and ghost stories, and share what they learn with very few.</source>
+        <translation>Skorpion-Geborene wollen die Geschichte hinter der Aussicht. Abenteuerreisen reizen sie besonders, wenn es etwas aufzudecken gibt: ein Tauchgang zu einem versunkenen Wrack, eine Wanderung zu einer verlassenen Bergbaustadt, die Suche nach Felsbildern in einem Wüstencanyon. Auch exotische Reisen locken: eine Woche bei den Gewürzfarmen Sansibars, die alten Seidenstraßenstädte Usbekistans oder ein paar Nächte in einem Tal Bhutans am Ende einer langen Bergstraße. Ökotouren führen sie in Regenwälder und an Korallenriffe. Sie ziehen einen privaten Guide dem vollen Reisebus vor, fragen Einheimische nach Legenden und Spukgeschichten und teilen ihr Wissen mit ganz wenigen.</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Schütze</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>You are an optimist, and you were never meant to stay in one place for long. Jupiter, the largest planet, governs your sign, and everything about you runs large: a generous spirit and a big appetite for travel, learning, and laughter. Your Fire is the campfire kind, warm and sociable. Mutable as you are, you can change direction the moment something more interesting comes into view. Like the archer drawing a bow at a far target, you aim beyond what you can see, whether that means a new country, a new language, or a new philosophy. Your candor is often delightful, and your jokes can rescue a dull dinner party. Friends love your openness, your trust in strangers, and the way you turn an ordinary errand into a small expedition. You learn from everyone you meet and pass on what you know without showing off. Freedom matters to you, and you would never ask a friend to give up theirs.</source>
+        <translation>Sie sind von Natur aus optimistisch, und lange an einem Ort zu bleiben, war nie Ihre Bestimmung. Jupiter, der größte Planet, regiert Ihr Zeichen, und bei Ihnen ist alles groß: ein großzügiges Wesen und ein gewaltiger Hunger nach Reisen, Wissen und Lachen. Ihr Feuer ist ein Lagerfeuer, warm und gesellig. Veränderlich, wie Sie sind, schlagen Sie sofort eine neue Richtung ein, wenn etwas Spannenderes in Sicht kommt. Wie der Schütze, der den Bogen auf ein fernes Ziel spannt, zielen Sie über das Sichtbare hinaus, sei es ein neues Land, eine neue Sprache oder eine neue Philosophie. Ihr Freimut ist oft köstlich, und Ihre Witze können eine zähe Dinnerparty retten. Freunde lieben Ihre Offenheit, Ihr Vertrauen in Fremde und wie Sie aus einer gewöhnlichen Besorgung eine kleine Expedition machen. Sie lernen von allen, denen Sie begegnen, und geben Ihr Wissen weiter, ohne anzugeben. Freiheit ist Ihnen wichtig, und nie würden Sie von Freunden verlangen, ihre aufzugeben.</translation>
+    </message>
+    <message>
+        <source>Your honesty can land like an arrow in the wrong place. You say what you think, sometimes without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, and deadlines may slide while a new plan has your attention. You also believe a day holds more than it does, which is how a quick coffee turns into a long afternoon and a missed train.</source>
+        <translation>Ihre Ehrlichkeit kann wie ein Pfeil an der falschen Stelle treffen. Sie sagen, was Sie denken, manchmal ohne zu fragen, ob es jemand hören wollte. Routine langweilt Sie, also bleiben Versprechen, Rechnungen und Fristen liegen, solange ein neuer Plan lockt. Zudem glauben Sie, ein Tag habe mehr Stunden, als er hat: So wird aus einem schnellen Kaffee ein langer Nachmittag und ein verpasster Zug.</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Aries &amp;&amp; Leo</source>
+        <translation>Widder &amp;&amp; Löwe</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>Mountain Adventure Trips<byte value="xd"/>
+Deep Sea Fishing<byte value="xd"/>
+Cross Country Backpack Trips</source>
+        <translation>Bergabenteuer<byte value="xd"/>
+Hochseeangeln<byte value="xd"/>
+Rucksackreisen quer durchs Land</translation>
+    </message>
+    <message>
+        <source>Sagittarians cannot look at a map without planning a route across it. Mountain adventure trips call to them first: a well-marked trail to a high pass, a summit hut where strangers trade stories over hot soup, and the rest day for acclimatizing that they grumble about and take anyway. Deep-sea fishing brings out their Jupiter-sized optimism, since hours on a charter boat&apos;s rolling deck never shake their certainty that the big one is about to bite. Cross-country backpacking trips may be their greatest love: a rail pass, a sleeping bag, a route sketched in pencil, and the freedom to stay longer wherever people are friendly. Hostels and campgrounds suit them fine. They learn a few words of every language, eat whatever the locals eat, and still send holiday cards to a shepherd from the Pyrenees.</source>
+        <translation>Schütze-Geborene sehen keine Karte an, ohne eine Route quer hindurch zu planen. Bergabenteuer rufen sie zuerst: ein gut markierter Weg zu einem hohen Pass, eine Gipfelhütte, in der Fremde bei heißer Suppe Geschichten tauschen, und der Ruhetag zur Akklimatisierung, über den sie murren und den sie dennoch einlegen. Hochseeangeln weckt ihren Optimismus im Jupiterformat, denn Stunden auf dem schwankenden Deck eines Charterboots erschüttern nie ihre Gewissheit, dass der große Fang gleich anbeißt. Rucksackreisen quer durchs Land sind vielleicht ihre große Liebe: ein Bahnpass, ein Schlafsack, eine mit Bleistift skizzierte Route und die Freiheit, länger zu bleiben, wo die Leute nett sind. Hostels und Zeltplätze genügen ihnen. Sie lernen ein paar Wörter jeder Sprache, essen, was die Einheimischen essen, und schicken noch immer Weihnachtskarten an einen Schäfer aus den Pyrenäen.</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Steinbock</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>You climb steadily toward what you want, like a mountain goat picking its way up a cliff one sure step at a time. Your ruling planet, Saturn, stands for time and structure, and you have a feel for both: you know what a task will take, and you budget for it. Earth keeps you practical, and your cardinal quality puts you in charge when a job needs doing; you stay until it is done. People trust you with money, plans, and promises because you keep all three. Your humor is dry and often catches people off guard, and you tend to grow more relaxed and playful with the years, as if you had saved your youth for later. You value tradition and ask the old-timers how things used to be done. Dull work does not put you off, and what you build tends to be standing decades later.</source>
+        <translation>Sie steigen stetig Ihrem Ziel entgegen, wie ein Steinbock, der sich Schritt für sicheren Schritt eine Felswand hinaufarbeitet. Ihr Herrscher Saturn steht für Zeit und Struktur, und für beides haben Sie ein Gespür: Sie wissen, was eine Aufgabe kostet, und kalkulieren es ein. Die Erde macht Sie praktisch, und Ihre kardinale Qualität gibt Ihnen das Kommando, wenn etwas erledigt werden muss; Sie bleiben, bis es getan ist. Man vertraut Ihnen Geld, Pläne und Versprechen an, weil alle drei bei Ihnen gut aufgehoben sind. Ihr Humor ist trocken und überrumpelt oft, und mit den Jahren werden Sie meist gelöster und verspielter, als hätten Sie Ihre Jugend für später aufgehoben. Sie schätzen Traditionen und fragen die Alten, wie man es früher gemacht hat. Eintönige Arbeit schreckt Sie nicht, und was Sie bauen, steht meist noch nach Jahrzehnten.</translation>
+    </message>
+    <message>
+        <source>Duty can crowd delight out of your life. You may work long past the point of sense, measure your worth by results, and look down on people who move more slowly. Saturn makes you cautious, and you sometimes turn down a good chance simply because it is new. Showing your feelings does not come easily, so others may think you cold when you are only reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your mind stays at the office, going over tomorrow&apos;s list and next quarter&apos;s numbers.</source>
+        <translation>Die Pflicht kann die Freude aus Ihrem Leben verdrängen. Womöglich arbeiten Sie weit über jede Vernunft hinaus, messen Ihren Wert an Ergebnissen und blicken auf Langsamere herab. Saturn macht Sie vorsichtig, und manchmal schlagen Sie eine gute Gelegenheit aus, nur weil sie neu ist. Gefühle zu zeigen fällt Ihnen schwer, darum hält man Sie für kalt, wo Sie nur zurückhaltend sind. Läuft es schlecht, schleicht sich Pessimismus ein. Selbst auf einem Geburtstag bleibt ein Teil von Ihnen im Büro und geht die Liste für morgen und die Zahlen des nächsten Quartals durch.</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Taurus &amp;&amp; Virgo</source>
+        <translation>Stier &amp;&amp; Jungfrau</translation>
+    </message>
+    <message>
+        <source>Garnet</source>
+        <translation>Granat</translation>
+    </message>
+    <message>
+        <source>Educational Trips<byte value="xd"/>
+Luxurious Trips<byte value="xd"/>
+Popular Tourist Locations</source>
+        <translation>Bildungsreisen<byte value="xd"/>
+Luxusreisen<byte value="xd"/>
+Beliebte Reiseziele</translation>
+    </message>
+    <message>
+        <source>Capricorn travelers like a trip with a purpose. Educational trips come first: a summer course in architecture, a guided tour of ancient ruins, or a week learning how cheese is made in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, as a reward they have worked for. Popular tourist locations do not put them off either, because they respect the classics and want to stand inside the famous cathedral themselves. They plan carefully, compare prices, and keep every receipt in a labeled envelope. After a day of sightseeing they have seen more than anyone else in the group and still know where the car is parked.</source>
+        <translation>Steinbock-Geborene mögen Reisen, die einen Zweck haben. Bildungsreisen stehen an erster Stelle: ein Sommerkurs in Architektur, eine Führung durch antike Ruinen oder eine Woche in einer Almkäserei, in der sie lernen, wie Käse entsteht. Luxusreisen mit feinen Hotels und Plätzen in der ersten Klasse sehen sie als verdiente Belohnung. Auch beliebte Reiseziele schrecken sie nicht ab, denn sie respektieren die Klassiker und wollen selbst einmal in der berühmten Kathedrale stehen. Sie planen sorgfältig, vergleichen Preise und bewahren jeden Beleg in einem beschrifteten Umschlag auf. Nach einem Besichtigungstag haben sie mehr gesehen als alle anderen in der Gruppe und wissen trotzdem noch, wo das Auto parkt.</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Wassermann</translation>
+    </message>
+    <message>
+        <source>Uranus and Saturn</source>
+        <translation>Uranus und Saturn</translation>
+    </message>
+    <message>
+        <source>You see where things are heading before most people do, and you say so, even when it sounds odd at first. Uranus, one of your two rulers, brings sudden insight and a love of invention, while Saturn, the other, gives you the staying power to turn a bright idea into real change. An Air sign, you are happiest in the world of thought, talking about the future, science, or how a town could be run better. Like the water bearer who pours for everyone, you share knowledge and help freely, and you treat friends, neighbors, and strangers with the same respect. Your principles are fixed, like your sign, and no fashion moves them. You are original and tolerant, you serve the community garden or the school board year after year, and you have a knack for gathering unusual, talented people around a shared project.</source>
+        <translation>Sie sehen früher als die meisten, wohin die Dinge steuern, und sagen es, auch wenn es erst seltsam klingt. Uranus, einer Ihrer beiden Herrscher, bringt plötzliche Einsichten und Erfindergeist, Saturn, der andere, das Durchhaltevermögen, aus einer zündenden Idee echten Wandel zu machen. Als Luftzeichen sind Sie in der Welt der Gedanken am glücklichsten und sprechen über die Zukunft, die Wissenschaft oder darüber, wie eine Stadt besser zu führen wäre. Wie der Wassermann, der für alle ausgießt, teilen Sie Wissen und Hilfe großzügig, und Freunden, Nachbarn und Fremden begegnen Sie mit demselben Respekt. Ihre Prinzipien sind fix wie Ihr Zeichen, keine Mode bringt sie ins Wanken. Sie sind originell und tolerant, engagieren sich Jahr für Jahr im Gemeinschaftsgarten oder im Elternbeirat und haben ein Händchen dafür, ungewöhnliche, begabte Köpfe um ein gemeinsames Projekt zu scharen.</translation>
+    </message>
+    <message>
+        <source>Your independence can make you seem distant. You care about humanity as a whole, yet one upset person in front of you can leave you at a loss, and you may retreat into theory when a hug is what is needed. You can defend your opinions with the stubbornness of a fixed sign, even while describing yourself as open-minded. Rules that seem pointless provoke you, even when they protect someone. A sudden enthusiasm can pull you away from a promise you made last week. You also enjoy shocking people a little: friends have watched you argue for a position at dinner purely because everyone else at the table agreed with it.</source>
+        <translation>Ihre Unabhängigkeit lässt Sie mitunter distanziert wirken. Die Menschheit als Ganzes liegt Ihnen am Herzen, doch ein einzelner aufgewühlter Mensch vor Ihnen macht Sie womöglich ratlos, und Sie flüchten sich in Theorie, wo eine Umarmung nötig wäre. Ihre Meinungen verteidigen Sie mit der Sturheit eines fixen Zeichens und nennen sich dabei aufgeschlossen. Sinnlos scheinende Regeln reizen Sie, selbst wenn sie jemanden schützen. Eine plötzliche Begeisterung kann Sie von einem Versprechen der Vorwoche abbringen. Sie schockieren auch gern ein wenig: Freunde sahen Sie beim Abendessen eine Position nur deshalb verteidigen, weil alle anderen am Tisch ihr zustimmten.</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Gemini &amp;&amp; Libra</source>
+        <translation>Zwillinge &amp;&amp; Waage</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message>
+        <source>Ecological Trips<byte value="xd"/>
+Sporting Trips</source>
+        <translation>Ökoreisen<byte value="xd"/>
+Sportreisen</translation>
+    </message>
+    <message>
+        <source>Aquarians travel to see how things could be done differently. An ecological trip feeds their forward-looking Air minds: a week measuring sea turtles for researchers, a bicycle tour of a car-free island, or a stay at an eco-lodge that runs on sun and wind alone. They are drawn to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have heard of. They take the train when they can, carry their own water bottle and travel mug, and trade addresses with volunteers from half a dozen countries. A quirky museum of inventions delights them more than another famous palace.</source>
+        <translation>Wassermann-Geborene reisen, um zu sehen, wie es anders ginge. Eine Ökoreise nährt ihren zukunftsgewandten Luftgeist: eine Woche, in der sie für die Forschung Meeresschildkröten vermessen, eine Radtour über eine autofreie Insel oder ein Aufenthalt in einer Eco-Lodge, die allein mit Sonne und Wind läuft. Auch Sportreisen ziehen sie an, oft ungewöhnliche: Kitesurfkurse, eine Langlauftour von Hütte zu Hütte oder ein Turnier in einer Sportart, von der kaum jemand gehört hat. Wenn möglich nehmen sie den Zug, haben eigene Trinkflasche und Thermobecher dabei und tauschen Adressen mit Freiwilligen aus einem halben Dutzend Ländern. Ein schrulliges Erfindermuseum begeistert sie mehr als der nächste berühmte Palast.</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Fische</translation>
+    </message>
+    <message>
+        <source>Neptune and Jupiter</source>
+        <translation>Neptun und Jupiter</translation>
+    </message>
+    <message>
+        <source>You feel the world through your skin, and there is room in your compassion for almost everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith in people. As a Water sign you absorb whatever surrounds you: you pick up moods and hidden needs, often before a friend has found the words. Your sign&apos;s two fish swim in opposite directions, and you, too, feel the pull of both dreams and daily life; out of that tension comes your creative streak, whether you paint, write, play music, or invent a bedtime story on the spot. Mutable by nature, you flow around obstacles instead of battering them. People confide their sorrows in you because you never judge, and they leave lighter than they came.</source>
+        <translation>Sie erleben die Welt mit jeder Faser, und Ihr Mitgefühl hat Platz für fast jeden. Neptun leiht Ihnen Fantasie, Jupiter, Ihr zweiter Herrscher, ein großzügiges Vertrauen in Menschen. Als Wasserzeichen nehmen Sie auf, was Sie umgibt: Sie erfassen Stimmungen und verborgene Bedürfnisse, oft bevor ein Freund die Worte dafür gefunden hat. Die beiden Fische Ihres Zeichens schwimmen in entgegengesetzte Richtungen, und auch Sie fühlen den Sog von Träumen und Alltag; aus dieser Spannung entsteht Ihre kreative Ader, ob Sie malen, schreiben, musizieren oder aus dem Stegreif eine Gutenachtgeschichte erfinden. Veränderlich von Natur, umfließen Sie Hindernisse, statt gegen sie anzurennen. Menschen vertrauen Ihnen ihren Kummer an, weil Sie nie urteilen, und gehen leichter, als sie gekommen sind.</translation>
+    </message>
+    <message>
+        <source>Your sympathy can lead you to take on other people&apos;s troubles until you are carrying far more than your share. You find it hard to say no, boundaries blur, and you can end up feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or difficult conversations arrive, you may drift into daydreams instead, and the envelopes pile up unopened on the hall table while you write a song for a friend&apos;s birthday.</source>
+        <translation>Aus Anteilnahme übernehmen Sie womöglich fremde Sorgen, bis Sie weit mehr tragen, als Ihnen zukommt. Nein zu sagen fällt Ihnen schwer, Grenzen verschwimmen, und am Ende fühlen Sie sich ausgenutzt. Manchmal sehen Sie Menschen so, wie Sie sie gern hätten. Kommen Rechnungen, Fristen oder schwierige Gespräche, flüchten Sie womöglich in Tagträume, und die Umschläge stapeln sich ungeöffnet auf der Flurkommode, während Sie ein Lied zum Geburtstag eines Freundes schreiben.</translation>
+    </message>
+    <message>
+        <source>Sea green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>Cancer &amp;&amp; Scorpio</source>
+        <translation>Krebs &amp;&amp; Skorpion</translation>
+    </message>
+    <message>
+        <source>Aquamarine</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>Mountain trips<byte value="xd"/>
+Water Sports</source>
+        <translation>Bergreisen<byte value="xd"/>
+Wassersport</translation>
+    </message>
+    <message>
+        <source>Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to their element, they are most at home in water: a swim in a mountain lake, a morning on a paddleboard, or a canoe on a quiet river makes them lose track of time. They love music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others would take photos.</source>
+        <translation>Fische-Geborene reisen ebenso nach Gefühl wie nach Plan. Bergreisen sprechen ihre verträumte Seite an, mit nebligen Tälern, stillen Kapellen und Blumenwiesen oberhalb der Baumgrenze. Ganz ihrem Element gemäß fühlen sie sich im Wasser am wohlsten: Ein Bad im Bergsee, ein Morgen auf dem SUP-Board oder eine Kanufahrt auf einem ruhigen Fluss lässt sie die Zeit vergessen. Sie lieben Musikfestivals, Sonnenuntergänge und Fischerhäfen, und wo andere fotografieren, füllen sie ein Skizzenbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to check for an update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::AboutWindow</name>
+    <message>
+        <source>Quenlow generates your travel compatibility based on the sun signs of Western Astrology. This shows how well you and your partner get along as traveling companions. Copyright (c) 2026 Quenlow. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ExitWindow</name>
+    <message>
+        <source>Free programs like this one can be created and maintained only with the support of their users. The best way to support us is to visit our forum at www.quenlow.example regularly and take part in its discussions and other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit our forum at www.quenlow.example regularly and support it by taking part in the discussions and other activities. Without such regular visits we cannot support and maintain these programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in its discussions and activities helps us maintain and develop more programs like this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult programs. They are simple, easy to use, fun and informative. Try them out and share the experience with your friends and family!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Veltrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Veltrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::InputWindow</name>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Travel Companion&apos;s Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get Our Travel Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your companion&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quenlow (*.qnl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::MainWindow</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::OfferFrame</name>
+    <message>
+        <source>Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::Program</name>
+    <message>
+        <source>Application is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ReportArea</name>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ReportWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Quenlow Result ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.qnl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ResultWindow</name>
+    <message>
+        <source>Result Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Sun Sign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Companion&apos;s Sun Sign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind Of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Kind of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Partner&apos;s Kind of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Partner&apos;s Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rulling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthStone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famous Personalities Born Under this Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun Sign Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Compatibility of %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

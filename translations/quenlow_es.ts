@@ -2,516 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
-    <name>SignTable</name>
+    <name>Calendar</name>
     <message>
-        <source>Aries</source>
-        <translation>Aries</translation>
+        <source>January</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fire</source>
-        <translation>Fuego</translation>
+        <source>February</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mars</source>
-        <translation>Marte</translation>
+        <source>March</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You act while others are still talking it over. Mars, your ruler, gives you the nerve to speak up when the room goes quiet, to make the phone call everyone else is dreading, and to ask for the job you want before it is posted. Your symbol, the ram, lowers its head and charges; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a starter: the book club, the pickup basketball game, and the family reunion often exist because you proposed them. You are honest to the point of bluntness, and people come to value it: with you, they never have to guess. A setback costs you an evening, not a month. You cheer for the underdog, and you love a first: the first climb of the season, the first swim of the year, and the first taste of a dish you cannot pronounce.</source>
-        <translation>Actúas mientras los demás siguen dándole vueltas. Marte, tu regente, te da el valor de hablar cuando la sala se queda en silencio, de hacer la llamada que todos temen y de pedir el puesto que quieres antes de que se anuncie. Tu símbolo, el carnero, baja la cabeza y embiste; tú también. El fuego te da rapidez y calidez, y como signo cardinal eres quien arranca: el club de lectura, el partido improvisado de baloncesto y la reunión familiar existen a menudo porque tú los propusiste. Tu sinceridad roza la brusquedad, y la gente acaba valorándola: contigo nunca tienen que adivinar. Un revés te cuesta una tarde, no un mes. Te pones del lado del más débil y te encantan las primeras veces: la primera escalada de la temporada, el primer baño del año y el primer bocado de un plato cuyo nombre no sabes pronunciar.</translation>
+        <source>April</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your speed is a gift, but it can leave people standing on the platform. You sometimes decide before you have heard the whole story, and your temper flares fast. It cools just as fast, and you have forgotten the quarrel long before the other person has. Patience is not your natural setting: a long line, a slow elevator, or a drawn-out explanation tests you more than any mountain pass. You start three projects and finish one, and the dull middle part tends to land on someone else&apos;s desk. Because Mars wants you to win, a friendly card game can end with you keeping score on a napkin after everyone else has stopped counting.</source>
-        <translation>Tu rapidez es un don, pero puede dejar a los demás plantados en el andén. A veces decides antes de haber oído toda la historia, y tu genio se enciende enseguida. Se apaga igual de rápido, y olvidas la discusión mucho antes que la otra persona. La paciencia no viene de serie contigo: una cola larga, un ascensor lento o una explicación interminable te ponen más a prueba que cualquier puerto de montaña. Empiezas tres proyectos y terminas uno, y la aburrida parte central suele acabar en la mesa de otro. Como Marte quiere que ganes, una partida de cartas entre amigos puede terminar contigo apuntando los tantos en una servilleta cuando los demás hace rato que dejaron de contar.</translation>
+        <source>May</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>Rojo</translation>
+        <source>June</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>Martes</translation>
+        <source>July</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leo &amp;&amp; Sagittarius</source>
-        <translation>Leo &amp;&amp; Sagitario</translation>
+        <source>August</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diamond</source>
-        <translation>Diamante</translation>
+        <source>September</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cardinal</source>
-        <translation>Cardinal</translation>
+        <source>October</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adventure Trips&#xd;
-Safari Trips</source>
-        <translation>Viajes de aventura&#xd;
-Safaris</translation>
+        <source>November</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An hour on a beach chair is plenty for people born under Aries; after that they want their pulse to rise. They go looking for a zip line over a canyon, a bungee jump from a bridge, or a guided glacier hike in crampons. Their favorite trip of all may be a week in the African bush, where hours of bumping along a dirt track in an open safari vehicle feel like nothing once a lion strolls past. They pack light and are first in line for anything that comes with a helmet. Delays annoy them, but a detour with a story attached wins them over.</source>
-        <translation>A los nacidos bajo Aries les basta una hora en la tumbona; después necesitan que se les acelere el pulso. Buscan una tirolina sobre un cañón, un salto de puenting o una excursión guiada por un glaciar con crampones. Su viaje favorito quizá sea una semana en la sabana africana, donde las horas de traqueteo por pistas de tierra en un todoterreno descubierto no importan en cuanto pasa un león paseando. Viajan ligeros de equipaje y son los primeros de la cola para todo lo que requiera casco. Los retrasos los irritan, pero un desvío con historia los conquista.</translation>
-    </message>
-    <message>
-        <source>Taurus</source>
-        <translation>Tauro</translation>
-    </message>
-    <message>
-        <source>Earth</source>
-        <translation>Tierra</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>You hold steady when others sway, and people lean on you for it. With Venus as your ruler and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. Bread still warm from the oven, a well-cut wool coat, a garden coming into bloom in its own time: you notice these things and take them seriously. Once you give your word, it holds; friends stopped asking you to put things in writing years ago. Your fixed quality shows in the way you finish what you start, long after the enthusiasts have wandered off. Your eye for beauty is sure, so your home feels welcoming, with good chairs and something simmering on the stove. Children and animals trust you on sight, and in love you stay. When others panic, you make coffee, then a plan, and the room settles down.</source>
-        <translation>Te mantienes firme cuando otros se tambalean, y por eso la gente se apoya en ti. Con Venus como regente y la tierra como elemento, tienes un talento poco común: disfrutar de la vida sin meterle prisa. El pan aún caliente del horno, un abrigo de lana bien cortado, un jardín que florece a su ritmo: te fijas en esas cosas y te las tomas en serio. Cuando das tu palabra, la cumples; tus amigos dejaron de pedirte las cosas por escrito hace años. Como signo fijo, terminas lo que empiezas, mucho después de que los entusiastas se hayan marchado. Tu ojo para la belleza es certero, así que tu casa resulta acogedora, con buenas sillas y algo cociéndose a fuego lento. Niños y animales confían en ti nada más verte, y en el amor te quedas. Cuando los demás se asustan, tú preparas café, luego un plan, y el ambiente se calma.</translation>
-    </message>
-    <message>
-        <source>Once you have made up your mind, moving you takes a crane. You can cling to habits, opinions, and old furniture long after they have stopped serving you, and a surprise change of plan may sour your whole day. Comfort is dear to you, sometimes too dear, so money and second helpings go faster than you meant them to. Friends have learned to bring up new ideas early, slowly, and ideally over dinner.</source>
-        <translation>Cuando tomas una decisión, hace falta una grúa para moverte. Puedes aferrarte a costumbres, opiniones y muebles viejos mucho después de que dejen de servirte, y un cambio de planes imprevisto puede amargarte el día entero. La comodidad te importa, a veces demasiado, así que el dinero y las segundas raciones vuelan antes de lo previsto. Tus amigos han aprendido a plantearte las ideas nuevas pronto, despacio y, a ser posible, cenando.</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Verde</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Viernes</translation>
-    </message>
-    <message>
-        <source>Capricorn &amp;&amp; Virgo</source>
-        <translation>Capricornio &amp;&amp; Virgo</translation>
-    </message>
-    <message>
-        <source>Emerald</source>
-        <translation>Esmeralda</translation>
-    </message>
-    <message>
-        <source>Fixed</source>
-        <translation>Fijo</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Stylish and Happening Spots</source>
-        <translation>Viajes culturales&#xd;
-Sitios con estilo y ambiente</translation>
-    </message>
-    <message>
-        <source>Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base over five hurried stops, and they judge a place by its bread, its coffee, and the weight of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, lively spots please them too, as long as the chairs are comfortable and the cooking justifies the prices. Early flights and cramped buses are the parts of travel they would gladly skip.</source>
-        <translation>A los tauro les gusta llegar, deshacer la maleta del todo y quedarse. Prefieren una buena base a cinco paradas apresuradas, y juzgan un lugar por su pan, su café y el peso de sus sábanas. Los viajes culturales encajan con su mirada regida por Venus: largas tardes en una galería, un concierto de cámara en un salón con frescos y una mañana tranquila en un viejo pueblo con mercado. También les gustan los sitios de moda y con ambiente, siempre que las sillas sean cómodas y la cocina justifique los precios. Los vuelos de madrugada y los autobuses estrechos se los saltarían con gusto.</translation>
-    </message>
-    <message>
-        <source>Gemini</source>
-        <translation>Géminis</translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation>Aire</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Mercurio</translation>
-    </message>
-    <message>
-        <source>You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi driver, a retired professor, and a shy teenager and leave each of them feeling understood. Your element is Air, so you live on ideas, words, and connections; you are often the one who introduces two strangers who later go into business together or get married. Twins are your symbol, and they suit a mind that sees both sides of a question; that double view makes you fair in an argument and ready to laugh at yourself. A mutable sign, you pick up slang, recipes, and card games wherever you go. Boredom is the one thing you cannot stand, and you fight it with curiosity, wit, and a notebook whose pages are all half full.</source>
-        <translation>Sueles ir un paso por delante de la conversación, y Mercurio, el mensajero de los dioses, te llena la cabeza de preguntas nuevas. En una sola tarde puedes charlar con un taxista, un catedrático jubilado y un adolescente tímido, y conseguir que los tres se sientan comprendidos. Tu elemento es el aire, así que vives de ideas, palabras y conexiones; a menudo eres tú quien presenta a dos desconocidos que luego montan un negocio juntos o se casan. Los gemelos son tu símbolo y encajan con una mente que ve las dos caras de cada asunto; esa doble mirada te vuelve ecuánime en las discusiones y te permite reírte de ti. Como signo mutable, allá donde vas adoptas jergas, recetas y juegos de cartas. El aburrimiento es lo único que no soportas, y lo combates con curiosidad, ingenio y una libreta con todas las páginas a medio llenar.</translation>
-    </message>
-    <message>
-        <source>Because so much interests you, staying with one thing is hard. Plans change on a whim, messages go unanswered while you chase the next idea, and people may wonder which twin they will meet today. You can talk your way out of almost anything, including commitments you meant to keep. Nervous energy leaves you restless and short of sleep, with a phone lighting up the nightstand at two in the morning. Gossip tempts you, less out of malice than out of curiosity. Somewhere in your home there is a stack of books, each one abandoned at chapter three.</source>
-        <translation>Como tantas cosas te interesan, te cuesta centrarte en una sola. Cambias de planes por capricho, dejas mensajes sin responder mientras persigues la siguiente idea, y la gente se pregunta con cuál de los gemelos se encontrará hoy. Con tu labia te libras de casi todo, incluso de compromisos que pensabas cumplir. La energía nerviosa te quita la calma y el sueño, y a las dos de la madrugada el móvil sigue iluminando la mesilla. El cotilleo te tienta, menos por malicia que por curiosidad. En algún rincón de tu casa hay una pila de libros, todos abandonados en el capítulo tres.</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Amarillo</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Miércoles</translation>
-    </message>
-    <message>
-        <source>Aquarius &amp;&amp; Libra</source>
-        <translation>Acuario &amp;&amp; Libra</translation>
-    </message>
-    <message>
-        <source>Agate</source>
-        <translation>Ágata</translation>
-    </message>
-    <message>
-        <source>Mutable</source>
-        <translation>Mutable</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Trendy and Unknown Locations</source>
-        <translation>Viajes culturales&#xd;
-Destinos de moda e inéditos</translation>
-    </message>
-    <message>
-        <source>Given the choice, Geminis would rather see four towns in a week than one town in a month. Their favorite souvenir is a conversation, so they trade tips with strangers in the bar car of the night train and step off with three new contacts in their phone. Cultural trips keep their quick minds busy with museums, bookstores, and street theater. Trendy and little-known places are better still: a neighborhood whose first coffee bar opened last spring, a weekend market where most of the shoppers are locals, and a small town two stops past the famous one. They set out with a phone full of maps, two phrasebooks, and a plan that changes every morning over breakfast.</source>
-        <translation>Si pueden elegir, los géminis prefieren ver cuatro ciudades en una semana que una ciudad en un mes. Su recuerdo favorito es una conversación: intercambian consejos con desconocidos en el vagón cafetería del tren nocturno y se bajan con tres contactos nuevos en el móvil. Los viajes culturales mantienen ocupada su mente ágil con museos, librerías y teatro callejero. Los lugares de moda y poco conocidos son aún mejores: un barrio cuya primera cafetería de especialidad abrió la primavera pasada, un mercadillo de fin de semana al que van sobre todo los vecinos y el pueblo que queda dos paradas más allá del famoso. Salen con el móvil lleno de mapas, dos guías de conversación y un plan que cambia cada mañana en el desayuno.</translation>
-    </message>
-    <message>
-        <source>Cancer</source>
-        <translation>Cáncer</translation>
-    </message>
-    <message>
-        <source>Water</source>
-        <translation>Agua</translation>
-    </message>
-    <message>
-        <source>The Moon</source>
-        <translation>La Luna</translation>
-    </message>
-    <message>
-        <source>You care for people in a way they remember for years. Your feelings move like the tides your ruling Moon commands, swelling and ebbing but always coming back to those closest to you. You notice when a friend has gone quiet, and you are the first to arrive with soup, a blanket, or an hour of unhurried listening. Water, your element, lets you read a room before anyone has said a word; cardinal, your quality, means you do not stop at sympathy but pick up the phone, drive over, and fix what can be fixed. Your home is your shell, and guests kick off their shoes there and stay far longer than they planned. You keep the family stories and remember birthdays without a calendar. Under the soft voice there is real tenacity: once you have taken hold of a cause or a person worth protecting, you keep a crab&apos;s grip on it. Years later, the people you sheltered still call you before anyone else when there is good news.</source>
-        <translation>Cuidas de la gente de un modo que recuerdan durante años. Tus sentimientos se mueven como las mareas que gobierna la Luna, tu regente: crecen y menguan, pero siempre vuelven a los tuyos. Notas cuando un amigo se ha quedado callado, y enseguida apareces con sopa, una manta o una hora de escucha sin prisas. El agua, tu elemento, te permite leer el ambiente antes de que nadie diga una palabra, y tu modalidad, cardinal, hace que no te quedes en la compasión: coges el teléfono, te plantas allí y arreglas lo que tiene arreglo. Tu casa es tu caparazón, y los invitados se descalzan en ella y se quedan mucho más de lo previsto. Guardas las historias de la familia y recuerdas los cumpleaños sin calendario. Bajo esa voz suave hay una tenacidad auténtica: cuando te aferras a una causa o a una persona que merece protección, la sujetas con pinza de cangrejo. Años después, aquellos a quienes diste cobijo siguen llamándote a ti antes que a nadie cuando hay buenas noticias.</translation>
-    </message>
-    <message>
-        <source>Your moods can wax and wane like the Moon that rules you, and a careless word may hurt you for days. Often you do not say so. Instead you retreat into your shell and wait for others to guess what went wrong, which they rarely manage. You hold on to the past tightly, old hurts included. Worry comes easily, above all about the people you love, and it can make you cautious or a little clingy. You look after everyone except yourself: at the family dinner, you have cooked for twelve and are the last to sit down, in front of a plate that has gone cold.</source>
-        <translation>Tu ánimo puede crecer y menguar como la Luna que te rige, y una palabra descuidada puede dolerte durante días. A menudo no lo dices. Te retiras a tu caparazón y esperas a que los demás adivinen qué ha pasado, cosa que rara vez consiguen. Te aferras al pasado, viejas heridas incluidas. Te preocupas con facilidad, sobre todo por tus seres queridos, y eso puede hacerte prudente en exceso o algo absorbente. Cuidas de todos menos de ti: en la comida familiar has cocinado para doce y te sientas a la mesa cuando todos ya comen, ante un plato que se ha enfriado.</translation>
-    </message>
-    <message>
-        <source>Silver</source>
-        <translation>Plata</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Lunes</translation>
-    </message>
-    <message>
-        <source>Pisces &amp;&amp; Scorpio</source>
-        <translation>Piscis &amp;&amp; Escorpio</translation>
-    </message>
-    <message>
-        <source>Pearl</source>
-        <translation>Perla</translation>
-    </message>
-    <message>
-        <source>Patriotic Trips&#xd;
-Boating Trips</source>
-        <translation>Viajes patrios&#xd;
-Viajes en barco</translation>
-    </message>
-    <message>
-        <source>Cancer people like to feel at home even on the road, so they return to a harbor town they already love or book last year&apos;s cottage all over again. Patriotic trips mean a great deal to them, from battlefields and national monuments to the county where their great-grandparents settled. Their Water element draws them to the shore, and boating trips, whether on a sailboat, a canal barge, or a lake ferry, bring them a calm they rarely find on land. They pack snacks for everyone and have mailed their postcards home before the first day is over.</source>
-        <translation>A los cáncer les gusta sentirse en casa incluso de viaje, así que vuelven a un pueblo marinero que ya adoran o reservan otra vez la casita del año pasado. Los viajes patrios significan mucho para ellos, desde campos de batalla y monumentos nacionales hasta la comarca donde se asentaron sus bisabuelos. Su elemento, el agua, los atrae hacia la orilla, y los viajes en barco, ya sea en velero, en gabarra por un canal o en el ferri de un lago, les dan una calma que rara vez encuentran en tierra. Llevan tentempiés para todos y han enviado sus postales antes de que acabe el primer día.</translation>
-    </message>
-    <message>
-        <source>Leo</source>
-        <translation>Leo</translation>
-    </message>
-    <message>
-        <source>The Sun</source>
-        <translation>El Sol</translation>
-    </message>
-    <message>
-        <source>You warm a room the moment you walk in, and the Sun, your sign&apos;s ruler, seems to have made you that way on purpose. Your generosity is real: you pick up the check, praise a friend&apos;s work in public, and know the doorman&apos;s name by the second day. Fire gives you spark and drive, and because you are a fixed sign, that fire burns steadily instead of flaring and dying. You share the courage and the protective streak of the lion, your symbol; no one bullies the people under your care. You have a natural sense of theater, so a birthday, a dinner, or an ordinary Tuesday turns into an occasion once you are involved. You give your friends your whole loyalty, and you keep your word even when keeping it costs you. You lead without being asked, and people follow gladly, because you fight for your team as hard as for yourself. Creative work suits you, on a stage, in a studio, or at the head of a company, and your confidence spreads: people around you start to believe in themselves.</source>
-        <translation>Caldeas una sala en cuanto entras, y el Sol, regente de tu signo, parece haberte hecho así a propósito. Tu generosidad es auténtica: pagas la cuenta, elogias en público el trabajo de un amigo y al segundo día sabes cómo se llama el portero. El fuego te da chispa y empuje, y como eres un signo fijo, esa llama arde de forma constante en lugar de avivarse y apagarse. Compartes el valor y el instinto protector del león, tu símbolo; nadie se mete con quienes están a tu cuidado. Tienes un sentido natural del espectáculo, así que un cumpleaños, una cena o un martes cualquiera se convierten en un acontecimiento en cuanto tú participas. Das a tus amigos toda tu lealtad y cumples tu palabra aunque te cueste. Lideras sin que te lo pidan, y la gente te sigue con gusto, porque luchas por tu equipo tanto como por ti. El trabajo creativo te sienta bien, en un escenario, en un estudio o al frente de una empresa, y tu seguridad se contagia: quienes te rodean empiezan a creer en sí mismos.</translation>
-    </message>
-    <message>
-        <source>Your pride is the other side of your warmth. When praise dries up or someone overlooks your efforts, you may sulk in royal silence or roar louder than the moment calls for. You like to be at the center, and now and then you forget to share the stage, talking over quieter friends or steering every outing toward your own plans. Admitting a mistake is hard for any fixed sign, and for you it can feel like handing over a crown. You spend freely when you want to impress, on rounds of drinks and lavish gifts. The people who love you never asked for the show, and they tend to remember the quiet evenings with you longer than the grand ones.</source>
-        <translation>Tu orgullo es la otra cara de tu calidez. Cuando faltan los elogios o alguien pasa por alto tu esfuerzo, puedes enfurruñarte en un silencio regio o rugir más fuerte de lo que pide el momento. Te gusta ser el centro, y a veces olvidas compartir el escenario: hablas por encima de amigos más callados o llevas cada salida a tu terreno. Admitir un error le cuesta a cualquier signo fijo, y a ti puede parecerte como entregar una corona. Gastas sin medida cuando quieres impresionar, en rondas de copas y regalos espléndidos. Quienes te quieren nunca te pidieron tanto despliegue, y suelen recordar las noches tranquilas contigo más que las grandiosas.</translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation>Oro</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Domingo</translation>
-    </message>
-    <message>
-        <source>Aries &amp;&amp; Sagittarius</source>
-        <translation>Aries &amp;&amp; Sagitario</translation>
-    </message>
-    <message>
-        <source>Ruby</source>
-        <translation>Rubí</translation>
-    </message>
-    <message>
-        <source>Luxurious Trips&#xd;
-Stylish and Happening Spots</source>
-        <translation>Viajes de lujo&#xd;
-Sitios con estilo y ambiente</translation>
-    </message>
-    <message>
-        <source>For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a suite with a view, a spa robe with their initials on it, and a concierge who remembers how they take their coffee. Abroad they are generous hosts who treat the whole group to champagne and insist on the best table, because glamour is no fun unless it is shared.&#xd;
-&#xd;
-Stylish and happening spots draw them too: rooftop bars, opening nights, and the liveliest beach club in town. They dress up for dinner, take a great many photos, and come home with stories, most of them improved in the telling.</source>
-        <translation>Para los leo, unas vacaciones tienen que ser un estreno. Un viaje de lujo es lo que sueñan: una suite con vistas, un albornoz de spa con sus iniciales y un conserje que recuerda cómo toman el café. En el extranjero son anfitriones generosos que invitan a champán a todo el grupo e insisten en la mejor mesa, porque el glamur no tiene gracia si no se comparte.&#xd;
-&#xd;
-También los atraen los sitios con estilo y ambiente: bares en azoteas, noches de inauguración y el club de playa más animado de la ciudad. Se arreglan para cenar, hacen muchísimas fotos y vuelven a casa con historias, casi todas mejoradas al contarlas.</translation>
-    </message>
-    <message>
-        <source>Virgo</source>
-        <translation>Virgo</translation>
-    </message>
-    <message>
-        <source>You spot the typo, the loose button, and the friend who needs help but will not ask. Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can bring order to a tangled schedule or a crowded closet with nothing but a list and a steady pen. You are modest about your skills, yet people bring you the work that has to be right. You adjust without fuss, as a mutable sign does, and your kindness shows in useful acts rather than speeches. The maiden of your sign stands for care and integrity, and you have plenty of both.</source>
-        <translation>Detectas la errata, el botón suelto y al amigo que necesita ayuda pero no la pide. Mercurio te da una mente aguda y analítica, y la tierra la pone al servicio de lo práctico, así que puedes ordenar una agenda enredada o un armario abarrotado sin más que una lista y un lápiz firme. No presumes de tus habilidades, pero a ti te llega el trabajo que tiene que salir bien. Te adaptas sin aspavientos, como buen signo mutable, y tu bondad se ve en actos útiles más que en discursos. La doncella de tu signo representa el cuidado y la integridad, y a ti te sobran ambos.</translation>
-    </message>
-    <message>
-        <source>Your high standards can turn into harsh judgment, most often of yourself. You may fuss over details no one else sees and lie awake listing what might go wrong. Criticism slips out when you only meant to help, and praise, when it comes, makes you uneasy. Resting feels like slacking. The report you rewrote at midnight was already fine at six.</source>
-        <translation>Tu exigencia puede volverse juicio severo, casi siempre contra ti. Puedes obsesionarte con detalles que nadie más ve y pasar la noche en vela enumerando lo que podría salir mal. Se te escapan críticas cuando solo querías ayudar, y los elogios, cuando llegan, te incomodan. Descansar te parece holgazanear. El informe que reescribiste a medianoche ya estaba bien a las seis.</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Capricorn &amp;&amp; Taurus</source>
-        <translation>Capricornio &amp;&amp; Tauro</translation>
-    </message>
-    <message>
-        <source>Sapphire</source>
-        <translation>Zafiro</translation>
-    </message>
-    <message>
-        <source>Cultural Trips&#xd;
-Ecological Tours</source>
-        <translation>Viajes culturales&#xd;
-Rutas ecológicas</translation>
-    </message>
-    <message>
-        <source>Long before departure day, Virgos have read up on the history, checked the opening hours, packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them even better: counting butterflies for a meadow survey, learning how a mountain village manages its water, or helping a park crew restore a salt marsh. They like clean, simple rooms, local food prepared with care, and an itinerary with some breathing room. Litter on a hiking trail upsets them, and more often than not they carry it out themselves.</source>
-        <translation>Mucho antes del día de salida, los virgo ya se han documentado sobre la historia, han consultado los horarios, han preparado un pequeño botiquín y han etiquetado cada cable de carga. Los viajes culturales alimentan su sed de saber, regida por Mercurio; son los visitantes que leen todos los paneles del museo y se quedan para hacerle al guía una pregunta bien pensada. Las rutas ecológicas les van aún mejor: contar mariposas para un censo de praderas, aprender cómo gestiona el agua un pueblo de montaña o ayudar a la brigada de un parque a restaurar una marisma. Les gustan las habitaciones limpias y sencillas, la comida local preparada con mimo y un itinerario con margen. La basura en un sendero los indigna, y casi siempre acaban llevándosela ellos mismos.</translation>
-    </message>
-    <message>
-        <source>Libra</source>
-        <translation>Libra</translation>
-    </message>
-    <message>
-        <source>You have a gift for making things both fair and lovely. Venus rules your sign, which may be why a badly set table tempts you to fix it, and the scales of your symbol are no mere decoration: you care about justice more than about winning. You think clearly and talk easily, as an Air sign should, and you can see what each side of a quarrel wants, often before they know it. People call you when they need a second opinion or a go-between. Yet yours is a cardinal sign, so you act on your judgments: you make the first move toward a reconciliation, invite the new neighbors over, and ease a tense moment with a well-timed question. Your style looks effortless, and your manners are warm. Partnerships matter to you, and you work hard to keep them balanced and kind.</source>
-        <translation>Tienes el don de hacer las cosas justas y bonitas a la vez. Venus rige tu signo, quizá por eso una mesa mal puesta te tienta a arreglarla, y la balanza de tu símbolo no es un simple adorno: te importa más la justicia que ganar. Piensas con claridad y hablas con soltura, como corresponde a un signo de aire, y ves lo que quiere cada parte de una disputa, a menudo antes que ellas mismas. La gente te llama cuando necesita una segunda opinión o un mediador. Pero el tuyo es un signo cardinal, así que actúas según tu criterio: das el primer paso hacia la reconciliación, invitas a los vecinos nuevos y suavizas un momento tenso con una pregunta oportuna. Tu estilo parece natural y tus modales son cálidos. Las parejas y las alianzas te importan, y te esfuerzas por mantenerlas equilibradas y amables.</translation>
-    </message>
-    <message>
-        <source>Weighing every option can leave you stuck in the middle, unable to choose a paint color, let alone a job. You dislike conflict so much that you may agree to things you do not want and then feel quietly resentful for weeks. Trying to please everyone wears you out, and it rarely pleases anyone. When friends ask where you want to eat, you answer with a question of your own.</source>
-        <translation>Sopesar cada opción puede bloquearte: no eres capaz de elegir el color de una pared, y no digamos un trabajo. Te desagrada tanto el conflicto que quizá aceptes cosas que no quieres y luego guardes un rencor callado durante semanas. Intentar contentar a todo el mundo te agota, y rara vez contenta a nadie. Cuando tus amigos te preguntan dónde quieres comer, respondes con otra pregunta.</translation>
-    </message>
-    <message>
-        <source>Aquarius &amp;&amp; Gemini</source>
-        <translation>Acuario &amp;&amp; Géminis</translation>
-    </message>
-    <message>
-        <source>Opal</source>
-        <translation>Ópalo</translation>
-    </message>
-    <message>
-        <source>Beach Vacations&#xd;
-Shopping Trips</source>
-        <translation>Sol y playa&#xd;
-Viajes de compras</translation>
-    </message>
-    <message>
-        <source>Nothing restores the balance of Libra people like a beach vacation done well: white sand, a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings belong to a candlelit table within sound of the waves. They seldom travel alone and like to plan with a partner, each naming one thing the trip must include. Shopping trips are nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut clothes; they bargain politely in a Jaipur bazaar or spend hours in the small boutiques of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose hotels for their design as much as for their location, and they notice the flowers in the lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an otherwise perfect stay.</source>
-        <translation>Nada devuelve el equilibrio a los libra como unas buenas vacaciones de sol y playa: arena blanca, una sombrilla de rayas, una buena novela y una bebida fría servida con una sonrisa. Las noches son para una mesa a la luz de las velas, con el rumor de las olas de fondo. Rara vez viajan solos y les gusta planear en pareja, cada uno con una cosa que el viaje debe incluir. Los viajes de compras les gustan casi tanto, porque tienen buen ojo para los tejidos, la cerámica y la ropa bien cortada; regatean con educación en un bazar de Jaipur o pasan horas en las pequeñas boutiques de un casco antiguo, y vuelven a casa con un cuenco precioso en lugar de diez baratijas. Eligen los hoteles tanto por el diseño como por la ubicación, y se fijan en las flores del vestíbulo. Una luz dura, una recepción brusca o un cuadro torcido pueden estropear una estancia por lo demás perfecta.</translation>
-    </message>
-    <message>
-        <source>Scorpio</source>
-        <translation>Escorpio</translation>
-    </message>
-    <message>
-        <source>Pluto and Mars</source>
-        <translation>Plutón y Marte</translation>
-    </message>
-    <message>
-        <source>You feel everything at full strength, and once you commit to a person or a cause, you commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig for what is hidden, Mars the drive to act on what you find. Like the deep water of your element, you are calm on top and busy underneath; people find it hard to hide the truth from you, and they often tell you things they have told no one else. You keep those confidences. Your loyalty is the fixed kind: it holds through storms that would scatter lighter friendships, and when someone you love is threatened, you show the scorpion&apos;s sting. In a crisis you are resourceful, in company magnetic, and after a loss you rebuild, quietly and thoroughly.</source>
-        <translation>Lo sientes todo con máxima intensidad, y cuando te entregas a una persona o a una causa, es para siempre. Tienes dos regentes, y se nota: Plutón te presta la paciencia para excavar en lo oculto, y Marte, el empuje para actuar según lo que encuentras. Como el agua profunda de tu elemento, estás en calma en la superficie y en plena actividad por debajo; a la gente le cuesta ocultarte la verdad, y a menudo te cuenta cosas que no ha contado a nadie. Tú guardas esos secretos. Tu lealtad es de las fijas: resiste tormentas que dispersarían amistades más ligeras, y cuando alguien a quien quieres se ve amenazado, muestras el aguijón del escorpión. En una crisis te sobran recursos; en grupo, magnetismo; y tras una pérdida, reconstruyes en silencio y a fondo.</translation>
-    </message>
-    <message>
-        <source>Your intensity can tip into suspicion. You may test people to see whether they deserve your trust, and a single betrayal can end a friendship overnight. Because you guard your own feelings closely, others find you hard to read, even a little intimidating. Jealousy and the wish to control how things turn out can creep into close relationships, where they do the most harm. You rarely forget a slight; years later you can still name the date, the place, and exactly what was said.</source>
-        <translation>Tu intensidad puede derivar en desconfianza. Quizá pongas a prueba a la gente para ver si merece tu confianza, y una sola traición puede acabar con una amistad de la noche a la mañana. Como proteges tanto tus sentimientos, a los demás les cuesta descifrarte, e incluso te encuentran algo intimidante. Los celos y el afán de controlar cómo acaban las cosas pueden colarse en las relaciones íntimas, donde más daño hacen. Rara vez olvidas un desaire; años después aún recuerdas la fecha, el lugar y las palabras exactas.</translation>
-    </message>
-    <message>
-        <source>Burgundy &amp;&amp; Black</source>
-        <translation>Burdeos &amp;&amp; Negro</translation>
-    </message>
-    <message>
-        <source>Cancer &amp;&amp; Pisces</source>
-        <translation>Cáncer &amp;&amp; Piscis</translation>
-    </message>
-    <message>
-        <source>Topaz</source>
-        <translation>Topacio</translation>
-    </message>
-    <message>
-        <source>Adventure Trips&#xd;
-Exotic Vacations&#xd;
-Ecological Tours</source>
-        <translation>Viajes de aventura&#xd;
-Destinos exóticos&#xd;
-Rutas ecológicas</translation>
-    </message>
-    <message>
-        <source>Scorpios want the story behind the view. Adventure trips thrill them most when there is something to uncover: a dive to a sunken wreck, a trek to an abandoned mining town, or a search for rock art in a desert canyon. Exotic vacations tempt them too: a week among the spice farms of Zanzibar, a stay in the old Silk Road cities of Uzbekistan, or a few nights in a Bhutanese valley at the end of a long mountain road. Ecological tours draw them to rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals about legends and ghost stories, and share what they learn with very few.</source>
-        <translation>Los escorpio buscan la historia que esconde el paisaje. La aventura los apasiona más si hay algo que desvelar: bucear hasta un pecio, caminar hasta un pueblo minero abandonado o buscar arte rupestre en un cañón del desierto. También los tientan los destinos exóticos: una semana entre las plantaciones de especias de Zanzíbar, las viejas ciudades de la Ruta de la Seda en Uzbekistán o unas noches en un valle butanés al final de una larga carretera de montaña. Las rutas ecológicas los llevan a selvas y arrecifes de coral. Prefieren un guía privado a un autocar lleno, piden a los lugareños leyendas y cuentos de fantasmas y comparten lo aprendido con muy pocos.</translation>
-    </message>
-    <message>
-        <source>Sagittarius</source>
-        <translation>Sagitario</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Júpiter</translation>
-    </message>
-    <message>
-        <source>You are an optimist, and you were never meant to stay in one place for long. Jupiter, the largest planet, governs your sign, and everything about you runs large: a generous spirit and a big appetite for travel, learning, and laughter. Your Fire is the campfire kind, warm and sociable. Mutable as you are, you can change direction the moment something more interesting comes into view. Like the archer drawing a bow at a far target, you aim beyond what you can see, whether that means a new country, a new language, or a new philosophy. Your candor is often delightful, and your jokes can rescue a dull dinner party. Friends love your openness, your trust in strangers, and the way you turn an ordinary errand into a small expedition. You learn from everyone you meet and pass on what you know without showing off. Freedom matters to you, and you would never ask a friend to give up theirs.</source>
-        <translation>Eres optimista por naturaleza, y quedarte mucho tiempo en un mismo sitio nunca fue lo tuyo. Júpiter, el mayor de los planetas, rige tu signo, y en ti todo es a lo grande: un espíritu generoso y un apetito enorme de viajes, conocimiento y risas. Tu fuego es el de una hoguera de campamento, cálido y sociable. Mutable como eres, cambias de rumbo en cuanto asoma algo más interesante. Como el arquero que tensa el arco hacia un blanco lejano, apuntas más allá de lo que ves, ya sea un país nuevo, un idioma nuevo o una nueva filosofía. Tu franqueza suele ser encantadora, y tus bromas pueden salvar una cena aburrida. Tus amigos adoran tu apertura, tu confianza en los desconocidos y tu manera de convertir un recado cualquiera en una pequeña expedición. Aprendes de todas las personas que conoces y compartes lo que sabes sin presumir. La libertad te importa, y jamás pedirías a un amigo que renunciara a la suya.</translation>
-    </message>
-    <message>
-        <source>Your honesty can land like an arrow in the wrong place. You say what you think, sometimes without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, and deadlines may slide while a new plan has your attention. You also believe a day holds more than it does, which is how a quick coffee turns into a long afternoon and a missed train.</source>
-        <translation>Tu sinceridad puede clavarse como una flecha donde no debe. Dices lo que piensas, a veces sin preguntarte si alguien quería oírlo. La rutina te aburre, así que promesas, facturas y plazos pueden quedar en el aire mientras un plan nuevo acapara tu atención. Además, crees que en un día cabe más de lo que cabe, y así un café rápido se convierte en una larga tarde y un tren perdido.</translation>
-    </message>
-    <message>
-        <source>Purple</source>
-        <translation>Morado</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Jueves</translation>
-    </message>
-    <message>
-        <source>Aries &amp;&amp; Leo</source>
-        <translation>Aries &amp;&amp; Leo</translation>
-    </message>
-    <message>
-        <source>Turquoise</source>
-        <translation>Turquesa</translation>
-    </message>
-    <message>
-        <source>Mountain Adventure Trips&#xd;
-Deep Sea Fishing&#xd;
-Cross Country Backpack Trips</source>
-        <translation>Aventuras de montaña&#xd;
-Pesca de altura&#xd;
-Travesías de mochilero</translation>
-    </message>
-    <message>
-        <source>Sagittarians cannot look at a map without planning a route across it. Mountain adventure trips call to them first: a well-marked trail to a high pass, a summit hut where strangers trade stories over hot soup, and the rest day for acclimatizing that they grumble about and take anyway. Deep-sea fishing brings out their Jupiter-sized optimism, since hours on a charter boat&apos;s rolling deck never shake their certainty that the big one is about to bite. Cross-country backpacking trips may be their greatest love: a rail pass, a sleeping bag, a route sketched in pencil, and the freedom to stay longer wherever people are friendly. Hostels and campgrounds suit them fine. They learn a few words of every language, eat whatever the locals eat, and still send holiday cards to a shepherd from the Pyrenees.</source>
-        <translation>Los sagitario no miran un mapa sin trazar una ruta que lo cruce. Las aventuras de montaña los llaman primero: un sendero bien señalizado hasta un puerto alto, un refugio de cumbre donde desconocidos intercambian historias ante una sopa caliente, y el día de descanso para aclimatarse, del que se quejan y que se toman igualmente. La pesca de altura despierta su optimismo de tamaño Júpiter, pues ni las horas en la cubierta bamboleante de un barco de alquiler hacen tambalear su certeza de que la gran pieza está a punto de picar. Las travesías de mochilero quizá sean su gran amor: un abono de tren, un saco de dormir, una ruta esbozada a lápiz y la libertad de quedarse más donde la gente es amable. Albergues y campings les bastan. Aprenden unas palabras de cada idioma, comen lo que comen los lugareños y siguen enviando felicitaciones navideñas a un pastor de los Pirineos.</translation>
-    </message>
-    <message>
-        <source>Capricorn</source>
-        <translation>Capricornio</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturno</translation>
-    </message>
-    <message>
-        <source>You climb steadily toward what you want, like a mountain goat picking its way up a cliff one sure step at a time. Your ruling planet, Saturn, stands for time and structure, and you have a feel for both: you know what a task will take, and you budget for it. Earth keeps you practical, and your cardinal quality puts you in charge when a job needs doing; you stay until it is done. People trust you with money, plans, and promises because you keep all three. Your humor is dry and often catches people off guard, and you tend to grow more relaxed and playful with the years, as if you had saved your youth for later. You value tradition and ask the old-timers how things used to be done. Dull work does not put you off, and what you build tends to be standing decades later.</source>
-        <translation>Avanzas con paso firme hacia lo que quieres, como una cabra montés que sube por un risco pisando siempre sobre seguro. Tu planeta regente, Saturno, representa el tiempo y la estructura, y tienes buen olfato para ambos: sabes lo que exige una tarea y lo calculas. La tierra te da sentido práctico, y tu modalidad cardinal te pone al mando cuando hay que hacer algo; no te vas hasta que está hecho. La gente te confía dinero, planes y promesas porque cumples con los tres. Tu humor es seco y a menudo pilla desprevenido a todo el mundo, y con los años sueles soltarte y jugar más, como si hubieras guardado la juventud para más tarde. Valoras la tradición y preguntas a los mayores cómo se hacían antes las cosas. El trabajo monótono no te echa atrás, y lo que construyes suele seguir en pie décadas después.</translation>
-    </message>
-    <message>
-        <source>Duty can crowd delight out of your life. You may work long past the point of sense, measure your worth by results, and look down on people who move more slowly. Saturn makes you cautious, and you sometimes turn down a good chance simply because it is new. Showing your feelings does not come easily, so others may think you cold when you are only reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your mind stays at the office, going over tomorrow&apos;s list and next quarter&apos;s numbers.</source>
-        <translation>El deber puede desplazar la alegría de tu vida. Puedes trabajar mucho más allá de lo sensato, medir tu valor por los resultados y mirar por encima del hombro a quienes van más despacio. Saturno te hace prudente, y a veces rechazas una buena oportunidad solo porque es nueva. Mostrar tus sentimientos no te resulta fácil, así que algunos confunden tu reserva con frialdad. El pesimismo se cuela cuando las cosas van mal. Incluso en una fiesta de cumpleaños, parte de tu mente sigue en la oficina, repasando la lista de mañana y las cifras del próximo trimestre.</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Marrón</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sábado</translation>
-    </message>
-    <message>
-        <source>Taurus &amp;&amp; Virgo</source>
-        <translation>Tauro &amp;&amp; Virgo</translation>
-    </message>
-    <message>
-        <source>Garnet</source>
-        <translation>Granate</translation>
-    </message>
-    <message>
-        <source>Educational Trips&#xd;
-Luxurious Trips&#xd;
-Popular Tourist Locations</source>
-        <translation>Viajes formativos&#xd;
-Viajes de lujo&#xd;
-Destinos turísticos populares</translation>
-    </message>
-    <message>
-        <source>Capricorn travelers like a trip with a purpose. Educational trips come first: a summer course in architecture, a guided tour of ancient ruins, or a week learning how cheese is made in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, as a reward they have worked for. Popular tourist locations do not put them off either, because they respect the classics and want to stand inside the famous cathedral themselves. They plan carefully, compare prices, and keep every receipt in a labeled envelope. After a day of sightseeing they have seen more than anyone else in the group and still know where the car is parked.</source>
-        <translation>A los capricornio les gustan los viajes con un propósito. Primero, los viajes formativos: un curso de verano de arquitectura, una visita guiada a unas ruinas antiguas o una semana aprendiendo a hacer queso en una quesería alpina. Ven los viajes de lujo, con hoteles refinados y asientos en primera clase, como una recompensa que se han ganado. Los destinos turísticos populares tampoco les asustan, porque respetan los clásicos y quieren entrar ellos mismos en la famosa catedral. Planifican con cuidado, comparan precios y guardan cada recibo en un sobre etiquetado. Tras un día de turismo, han visto más que nadie en el grupo y aún saben dónde está aparcado el coche.</translation>
-    </message>
-    <message>
-        <source>Aquarius</source>
-        <translation>Acuario</translation>
-    </message>
-    <message>
-        <source>Uranus and Saturn</source>
-        <translation>Urano y Saturno</translation>
-    </message>
-    <message>
-        <source>You see where things are heading before most people do, and you say so, even when it sounds odd at first. Uranus, one of your two rulers, brings sudden insight and a love of invention, while Saturn, the other, gives you the staying power to turn a bright idea into real change. An Air sign, you are happiest in the world of thought, talking about the future, science, or how a town could be run better. Like the water bearer who pours for everyone, you share knowledge and help freely, and you treat friends, neighbors, and strangers with the same respect. Your principles are fixed, like your sign, and no fashion moves them. You are original and tolerant, you serve the community garden or the school board year after year, and you have a knack for gathering unusual, talented people around a shared project.</source>
-        <translation>Ves hacia dónde van las cosas antes que la mayoría, y lo dices, aunque al principio suene raro. Urano, uno de tus dos regentes, aporta intuiciones repentinas y amor por la invención, mientras que Saturno, el otro, te da la constancia para convertir una idea brillante en un cambio real. Como signo de aire, eres más feliz en el mundo de las ideas, hablando del futuro, de ciencia o de cómo podría gestionarse mejor una ciudad. Igual que el aguador que vierte agua para todos, compartes conocimientos y ayuda sin reservas, y tratas a amigos, vecinos y desconocidos con el mismo respeto. Tus principios son fijos, como tu signo, y ninguna moda los mueve. Eres original y tolerante, colaboras año tras año con el huerto comunitario o el consejo escolar, y tienes un don para reunir a gente singular y con talento en torno a un proyecto común.</translation>
-    </message>
-    <message>
-        <source>Your independence can make you seem distant. You care about humanity as a whole, yet one upset person in front of you can leave you at a loss, and you may retreat into theory when a hug is what is needed. You can defend your opinions with the stubbornness of a fixed sign, even while describing yourself as open-minded. Rules that seem pointless provoke you, even when they protect someone. A sudden enthusiasm can pull you away from a promise you made last week. You also enjoy shocking people a little: friends have watched you argue for a position at dinner purely because everyone else at the table agreed with it.</source>
-        <translation>Tu independencia puede hacerte parecer distante. Te importa la humanidad en su conjunto, pero una persona disgustada delante de ti puede dejarte sin saber qué hacer, y quizá te refugies en la teoría cuando lo que hace falta es un abrazo. Puedes defender tus opiniones con la terquedad de un signo fijo mientras te describes como alguien de mente abierta. Las normas que parecen absurdas te provocan, incluso cuando protegen a alguien. Un entusiasmo repentino puede apartarte de una promesa que hiciste la semana pasada. También te gusta escandalizar un poco: tus amigos te han visto defender una postura en una cena solo porque el resto de la mesa estaba de acuerdo con ella.</translation>
-    </message>
-    <message>
-        <source>Violet</source>
-        <translation>Violeta</translation>
-    </message>
-    <message>
-        <source>Gemini &amp;&amp; Libra</source>
-        <translation>Géminis &amp;&amp; Libra</translation>
-    </message>
-    <message>
-        <source>Amethyst</source>
-        <translation>Amatista</translation>
-    </message>
-    <message>
-        <source>Ecological Trips&#xd;
-Sporting Trips</source>
-        <translation>Ecoturismo&#xd;
-Viajes deportivos</translation>
-    </message>
-    <message>
-        <source>Aquarians travel to see how things could be done differently. An ecological trip feeds their forward-looking Air minds: a week measuring sea turtles for researchers, a bicycle tour of a car-free island, or a stay at an eco-lodge that runs on sun and wind alone. They are drawn to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have heard of. They take the train when they can, carry their own water bottle and travel mug, and trade addresses with volunteers from half a dozen countries. A quirky museum of inventions delights them more than another famous palace.</source>
-        <translation>Los acuario viajan para descubrir otras formas de hacer las cosas. El ecoturismo nutre su mente de aire, vuelta hacia el futuro: una semana midiendo tortugas marinas para un equipo científico, una ruta en bici por una isla sin coches o una estancia en un ecoalojamiento que funciona solo con sol y viento. También les atraen los viajes deportivos, a menudo poco corrientes: clases de kitesurf, una travesía de esquí de fondo de refugio en refugio o un torneo de un deporte casi desconocido. Siempre que pueden van en tren, llevan botella de agua y taza de viaje propias, e intercambian direcciones con voluntarios de media docena de países. Un extravagante museo de inventos los entusiasma más que otro palacio famoso.</translation>
-    </message>
-    <message>
-        <source>Pisces</source>
-        <translation>Piscis</translation>
-    </message>
-    <message>
-        <source>Neptune and Jupiter</source>
-        <translation>Neptuno y Júpiter</translation>
-    </message>
-    <message>
-        <source>You feel the world through your skin, and there is room in your compassion for almost everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith in people. As a Water sign you absorb whatever surrounds you: you pick up moods and hidden needs, often before a friend has found the words. Your sign&apos;s two fish swim in opposite directions, and you, too, feel the pull of both dreams and daily life; out of that tension comes your creative streak, whether you paint, write, play music, or invent a bedtime story on the spot. Mutable by nature, you flow around obstacles instead of battering them. People confide their sorrows in you because you never judge, and they leave lighter than they came.</source>
-        <translation>Sientes el mundo a flor de piel, y en tu compasión cabe casi cualquiera. Neptuno te presta imaginación, y Júpiter, tu otro regente, una fe generosa en las personas. Como signo de agua, absorbes lo que te rodea: captas estados de ánimo y necesidades ocultas, a menudo antes de que un amigo haya encontrado las palabras. Los dos peces de tu signo nadan en direcciones opuestas, y tú también sientes el tirón de los sueños y de la vida cotidiana; de esa tensión nace tu vena creativa, ya pintes, escribas, toques música o inventes sobre la marcha un cuento para dormir. Mutable por naturaleza, sorteas los obstáculos fluyendo en lugar de embestirlos. La gente te confía sus penas porque nunca juzgas, y se marcha más ligera de lo que llegó.</translation>
-    </message>
-    <message>
-        <source>Your sympathy can lead you to take on other people&apos;s troubles until you are carrying far more than your share. You find it hard to say no, boundaries blur, and you can end up feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or difficult conversations arrive, you may drift into daydreams instead, and the envelopes pile up unopened on the hall table while you write a song for a friend&apos;s birthday.</source>
-        <translation>Tu empatía puede llevarte a cargar con los problemas ajenos hasta soportar mucho más de lo que te toca. Te cuesta decir que no, los límites se difuminan y puedes acabar sintiendo que se aprovechan de ti. A veces ves a las personas como te gustaría que fueran. Cuando llegan facturas, plazos o conversaciones difíciles, quizá te pierdas en ensoñaciones, y los sobres se acumulan sin abrir en la mesita del recibidor mientras escribes una canción para el cumpleaños de un amigo.</translation>
-    </message>
-    <message>
-        <source>Sea green</source>
-        <translation>Verde mar</translation>
-    </message>
-    <message>
-        <source>Cancer &amp;&amp; Scorpio</source>
-        <translation>Cáncer &amp;&amp; Escorpio</translation>
-    </message>
-    <message>
-        <source>Aquamarine</source>
-        <translation>Aguamarina</translation>
-    </message>
-    <message>
-        <source>Mountain trips&#xd;
-Water Sports</source>
-        <translation>Montaña&#xd;
-Deportes acuáticos</translation>
-    </message>
-    <message>
-        <source>Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to their element, they are most at home in water: a swim in a mountain lake, a morning on a paddleboard, or a canoe on a quiet river makes them lose track of time. They love music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others would take photos.</source>
-        <translation>Los piscis viajan tanto por intuición como por plan. La montaña atrae a su lado soñador, con valles brumosos, ermitas silenciosas y prados floridos por encima del límite del bosque. Fieles a su elemento, se sienten mejor en el agua: un baño en un lago de montaña, una mañana de paddle surf o una canoa en un río manso les hacen perder la noción del tiempo. Les encantan los festivales de música, las puestas de sol y los puertos pesqueros, y llenan un cuaderno de bocetos donde otros harían fotos.</translation>
+        <source>December</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,6 +365,1063 @@ Deportes acuáticos</translation>
     <message>
         <source>Neither fish has worn a watch since landing on Madeira, and nothing on the island suggests they should start. They follow the levadas, irrigation channels along the mountainsides, stopping at so many waterfalls that a short walk lasts until dusk. Mornings are for swimming in the lava-rock pools at Porto Moniz, refilled by the Atlantic at high tide. They lose a sun hat, a day, and nearly a passport, which turns up in the bread basket at breakfast.</source>
         <translation>Ninguno de los dos peces ha llevado reloj desde que aterrizó en Madeira, y nada en la isla sugiere que deban empezar. Siguen las levadas, canales de riego que recorren las laderas, y paran en tantas cascadas que un paseo corto dura hasta el anochecer. Las mañanas son para nadar en las piscinas de roca volcánica de Porto Moniz, que el Atlántico rellena con la marea alta. Pierden un sombrero, un día y casi un pasaporte, que aparece en la cesta del pan en el desayuno.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Promotions</name>
+    <message>
+        <source>Click here to visit www.quenlow.example, the most popular esoteric forum online!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Referral</name>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>The date of birth: %1 the month&apos;s name, %2 the day, %3 the year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Planet: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Traits: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Traits: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Day: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famous Personalities Born Under this Sign: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Stone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Kind: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Profile: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Sun Sign Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Companion&apos;s Sun Sign Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Description: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignTable</name>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>You act while others are still talking it over. Mars, your ruler, gives you the nerve to speak up when the room goes quiet, to make the phone call everyone else is dreading, and to ask for the job you want before it is posted. Your symbol, the ram, lowers its head and charges; so do you. Fire keeps you quick and warm, and as a cardinal sign you are a starter: the book club, the pickup basketball game, and the family reunion often exist because you proposed them. You are honest to the point of bluntness, and people come to value it: with you, they never have to guess. A setback costs you an evening, not a month. You cheer for the underdog, and you love a first: the first climb of the season, the first swim of the year, and the first taste of a dish you cannot pronounce.</source>
+        <translation>Actúas mientras los demás siguen dándole vueltas. Marte, tu regente, te da el valor de hablar cuando la sala se queda en silencio, de hacer la llamada que todos temen y de pedir el puesto que quieres antes de que se anuncie. Tu símbolo, el carnero, baja la cabeza y embiste; tú también. El fuego te da rapidez y calidez, y como signo cardinal eres quien arranca: el club de lectura, el partido improvisado de baloncesto y la reunión familiar existen a menudo porque tú los propusiste. Tu sinceridad roza la brusquedad, y la gente acaba valorándola: contigo nunca tienen que adivinar. Un revés te cuesta una tarde, no un mes. Te pones del lado del más débil y te encantan las primeras veces: la primera escalada de la temporada, el primer baño del año y el primer bocado de un plato cuyo nombre no sabes pronunciar.</translation>
+    </message>
+    <message>
+        <source>Your speed is a gift, but it can leave people standing on the platform. You sometimes decide before you have heard the whole story, and your temper flares fast. It cools just as fast, and you have forgotten the quarrel long before the other person has. Patience is not your natural setting: a long line, a slow elevator, or a drawn-out explanation tests you more than any mountain pass. You start three projects and finish one, and the dull middle part tends to land on someone else&apos;s desk. Because Mars wants you to win, a friendly card game can end with you keeping score on a napkin after everyone else has stopped counting.</source>
+        <translation>Tu rapidez es un don, pero puede dejar a los demás plantados en el andén. A veces decides antes de haber oído toda la historia, y tu genio se enciende enseguida. Se apaga igual de rápido, y olvidas la discusión mucho antes que la otra persona. La paciencia no viene de serie contigo: una cola larga, un ascensor lento o una explicación interminable te ponen más a prueba que cualquier puerto de montaña. Empiezas tres proyectos y terminas uno, y la aburrida parte central suele acabar en la mesa de otro. Como Marte quiere que ganes, una partida de cartas entre amigos puede terminar contigo apuntando los tantos en una servilleta cuando los demás hace rato que dejaron de contar.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Leo &amp;&amp; Sagittarius</source>
+        <translation>Leo &amp;&amp; Sagitario</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamante</translation>
+    </message>
+    <message>
+        <source>Cardinal</source>
+        <translation>Cardinal</translation>
+    </message>
+    <message>
+        <source>Adventure Trips<byte value="xd"/>
+Safari Trips</source>
+        <translation>Viajes de aventura<byte value="xd"/>
+Safaris</translation>
+    </message>
+    <message>
+        <source>An hour on a beach chair is plenty for people born under Aries; after that they want their pulse to rise. They go looking for a zip line over a canyon, a bungee jump from a bridge, or a guided glacier hike in crampons. Their favorite trip of all may be a week in the African bush, where hours of bumping along a dirt track in an open safari vehicle feel like nothing once a lion strolls past. They pack light and are first in line for anything that comes with a helmet. Delays annoy them, but a detour with a story attached wins them over.</source>
+        <translation>A los nacidos bajo Aries les basta una hora en la tumbona; después necesitan que se les acelere el pulso. Buscan una tirolina sobre un cañón, un salto de puenting o una excursión guiada por un glaciar con crampones. Su viaje favorito quizá sea una semana en la sabana africana, donde las horas de traqueteo por pistas de tierra en un todoterreno descubierto no importan en cuanto pasa un león paseando. Viajan ligeros de equipaje y son los primeros de la cola para todo lo que requiera casco. Los retrasos los irritan, pero un desvío con historia los conquista.</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>You hold steady when others sway, and people lean on you for it. With Venus as your ruler and Earth as your element, you have an uncommon talent: enjoying life without hurrying it. Bread still warm from the oven, a well-cut wool coat, a garden coming into bloom in its own time: you notice these things and take them seriously. Once you give your word, it holds; friends stopped asking you to put things in writing years ago. Your fixed quality shows in the way you finish what you start, long after the enthusiasts have wandered off. Your eye for beauty is sure, so your home feels welcoming, with good chairs and something simmering on the stove. Children and animals trust you on sight, and in love you stay. When others panic, you make coffee, then a plan, and the room settles down.</source>
+        <translation>Te mantienes firme cuando otros se tambalean, y por eso la gente se apoya en ti. Con Venus como regente y la tierra como elemento, tienes un talento poco común: disfrutar de la vida sin meterle prisa. El pan aún caliente del horno, un abrigo de lana bien cortado, un jardín que florece a su ritmo: te fijas en esas cosas y te las tomas en serio. Cuando das tu palabra, la cumples; tus amigos dejaron de pedirte las cosas por escrito hace años. Como signo fijo, terminas lo que empiezas, mucho después de que los entusiastas se hayan marchado. Tu ojo para la belleza es certero, así que tu casa resulta acogedora, con buenas sillas y algo cociéndose a fuego lento. Niños y animales confían en ti nada más verte, y en el amor te quedas. Cuando los demás se asustan, tú preparas café, luego un plan, y el ambiente se calma.</translation>
+    </message>
+    <message>
+        <source>Once you have made up your mind, moving you takes a crane. You can cling to habits, opinions, and old furniture long after they have stopped serving you, and a surprise change of plan may sour your whole day. Comfort is dear to you, sometimes too dear, so money and second helpings go faster than you meant them to. Friends have learned to bring up new ideas early, slowly, and ideally over dinner.</source>
+        <translation>Cuando tomas una decisión, hace falta una grúa para moverte. Puedes aferrarte a costumbres, opiniones y muebles viejos mucho después de que dejen de servirte, y un cambio de planes imprevisto puede amargarte el día entero. La comodidad te importa, a veces demasiado, así que el dinero y las segundas raciones vuelan antes de lo previsto. Tus amigos han aprendido a plantearte las ideas nuevas pronto, despacio y, a ser posible, cenando.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Capricorn &amp;&amp; Virgo</source>
+        <translation>Capricornio &amp;&amp; Virgo</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Stylish and Happening Spots</source>
+        <translation>Viajes culturales<byte value="xd"/>
+Sitios con estilo y ambiente</translation>
+    </message>
+    <message>
+        <source>Taurus travelers like to arrive, unpack fully, and stay put. They choose one good base over five hurried stops, and they judge a place by its bread, its coffee, and the weight of its sheets. Cultural trips suit their Venus-ruled eye: long afternoons in a gallery, a chamber concert in a painted hall, and a slow morning in an old market town. Fashionable, lively spots please them too, as long as the chairs are comfortable and the cooking justifies the prices. Early flights and cramped buses are the parts of travel they would gladly skip.</source>
+        <translation>A los tauro les gusta llegar, deshacer la maleta del todo y quedarse. Prefieren una buena base a cinco paradas apresuradas, y juzgan un lugar por su pan, su café y el peso de sus sábanas. Los viajes culturales encajan con su mirada regida por Venus: largas tardes en una galería, un concierto de cámara en un salón con frescos y una mañana tranquila en un viejo pueblo con mercado. También les gustan los sitios de moda y con ambiente, siempre que las sillas sean cómodas y la cocina justifique los precios. Los vuelos de madrugada y los autobuses estrechos se los saltarían con gusto.</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>You are usually a step ahead of the conversation, and Mercury, the messenger of the gods, keeps your mind supplied with fresh questions. In one afternoon you can chat with a taxi driver, a retired professor, and a shy teenager and leave each of them feeling understood. Your element is Air, so you live on ideas, words, and connections; you are often the one who introduces two strangers who later go into business together or get married. Twins are your symbol, and they suit a mind that sees both sides of a question; that double view makes you fair in an argument and ready to laugh at yourself. A mutable sign, you pick up slang, recipes, and card games wherever you go. Boredom is the one thing you cannot stand, and you fight it with curiosity, wit, and a notebook whose pages are all half full.</source>
+        <translation>Sueles ir un paso por delante de la conversación, y Mercurio, el mensajero de los dioses, te llena la cabeza de preguntas nuevas. En una sola tarde puedes charlar con un taxista, un catedrático jubilado y un adolescente tímido, y conseguir que los tres se sientan comprendidos. Tu elemento es el aire, así que vives de ideas, palabras y conexiones; a menudo eres tú quien presenta a dos desconocidos que luego montan un negocio juntos o se casan. Los gemelos son tu símbolo y encajan con una mente que ve las dos caras de cada asunto; esa doble mirada te vuelve ecuánime en las discusiones y te permite reírte de ti. Como signo mutable, allá donde vas adoptas jergas, recetas y juegos de cartas. El aburrimiento es lo único que no soportas, y lo combates con curiosidad, ingenio y una libreta con todas las páginas a medio llenar.</translation>
+    </message>
+    <message>
+        <source>Because so much interests you, staying with one thing is hard. Plans change on a whim, messages go unanswered while you chase the next idea, and people may wonder which twin they will meet today. You can talk your way out of almost anything, including commitments you meant to keep. Nervous energy leaves you restless and short of sleep, with a phone lighting up the nightstand at two in the morning. Gossip tempts you, less out of malice than out of curiosity. Somewhere in your home there is a stack of books, each one abandoned at chapter three.</source>
+        <translation>Como tantas cosas te interesan, te cuesta centrarte en una sola. Cambias de planes por capricho, dejas mensajes sin responder mientras persigues la siguiente idea, y la gente se pregunta con cuál de los gemelos se encontrará hoy. Con tu labia te libras de casi todo, incluso de compromisos que pensabas cumplir. La energía nerviosa te quita la calma y el sueño, y a las dos de la madrugada el móvil sigue iluminando la mesilla. El cotilleo te tienta, menos por malicia que por curiosidad. En algún rincón de tu casa hay una pila de libros, todos abandonados en el capítulo tres.</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Aquarius &amp;&amp; Libra</source>
+        <translation>Acuario &amp;&amp; Libra</translation>
+    </message>
+    <message>
+        <source>Agate</source>
+        <translation>Ágata</translation>
+    </message>
+    <message>
+        <source>Mutable</source>
+        <translation>Mutable</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Trendy and Unknown Locations</source>
+        <translation>Viajes culturales<byte value="xd"/>
+Destinos de moda e inéditos</translation>
+    </message>
+    <message>
+        <source>Given the choice, Geminis would rather see four towns in a week than one town in a month. Their favorite souvenir is a conversation, so they trade tips with strangers in the bar car of the night train and step off with three new contacts in their phone. Cultural trips keep their quick minds busy with museums, bookstores, and street theater. Trendy and little-known places are better still: a neighborhood whose first coffee bar opened last spring, a weekend market where most of the shoppers are locals, and a small town two stops past the famous one. They set out with a phone full of maps, two phrasebooks, and a plan that changes every morning over breakfast.</source>
+        <translation>Si pueden elegir, los géminis prefieren ver cuatro ciudades en una semana que una ciudad en un mes. Su recuerdo favorito es una conversación: intercambian consejos con desconocidos en el vagón cafetería del tren nocturno y se bajan con tres contactos nuevos en el móvil. Los viajes culturales mantienen ocupada su mente ágil con museos, librerías y teatro callejero. Los lugares de moda y poco conocidos son aún mejores: un barrio cuya primera cafetería de especialidad abrió la primavera pasada, un mercadillo de fin de semana al que van sobre todo los vecinos y el pueblo que queda dos paradas más allá del famoso. Salen con el móvil lleno de mapas, dos guías de conversación y un plan que cambia cada mañana en el desayuno.</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>La Luna</translation>
+    </message>
+    <message>
+        <source>You care for people in a way they remember for years. Your feelings move like the tides your ruling Moon commands, swelling and ebbing but always coming back to those closest to you. You notice when a friend has gone quiet, and you are the first to arrive with soup, a blanket, or an hour of unhurried listening. Water, your element, lets you read a room before anyone has said a word; cardinal, your quality, means you do not stop at sympathy but pick up the phone, drive over, and fix what can be fixed. Your home is your shell, and guests kick off their shoes there and stay far longer than they planned. You keep the family stories and remember birthdays without a calendar. Under the soft voice there is real tenacity: once you have taken hold of a cause or a person worth protecting, you keep a crab&apos;s grip on it. Years later, the people you sheltered still call you before anyone else when there is good news.</source>
+        <translation>Cuidas de la gente de un modo que recuerdan durante años. Tus sentimientos se mueven como las mareas que gobierna la Luna, tu regente: crecen y menguan, pero siempre vuelven a los tuyos. Notas cuando un amigo se ha quedado callado, y enseguida apareces con sopa, una manta o una hora de escucha sin prisas. El agua, tu elemento, te permite leer el ambiente antes de que nadie diga una palabra, y tu modalidad, cardinal, hace que no te quedes en la compasión: coges el teléfono, te plantas allí y arreglas lo que tiene arreglo. Tu casa es tu caparazón, y los invitados se descalzan en ella y se quedan mucho más de lo previsto. Guardas las historias de la familia y recuerdas los cumpleaños sin calendario. Bajo esa voz suave hay una tenacidad auténtica: cuando te aferras a una causa o a una persona que merece protección, la sujetas con pinza de cangrejo. Años después, aquellos a quienes diste cobijo siguen llamándote a ti antes que a nadie cuando hay buenas noticias.</translation>
+    </message>
+    <message>
+        <source>Your moods can wax and wane like the Moon that rules you, and a careless word may hurt you for days. Often you do not say so. Instead you retreat into your shell and wait for others to guess what went wrong, which they rarely manage. You hold on to the past tightly, old hurts included. Worry comes easily, above all about the people you love, and it can make you cautious or a little clingy. You look after everyone except yourself: at the family dinner, you have cooked for twelve and are the last to sit down, in front of a plate that has gone cold.</source>
+        <translation>Tu ánimo puede crecer y menguar como la Luna que te rige, y una palabra descuidada puede dolerte durante días. A menudo no lo dices. Te retiras a tu caparazón y esperas a que los demás adivinen qué ha pasado, cosa que rara vez consiguen. Te aferras al pasado, viejas heridas incluidas. Te preocupas con facilidad, sobre todo por tus seres queridos, y eso puede hacerte prudente en exceso o algo absorbente. Cuidas de todos menos de ti: en la comida familiar has cocinado para doce y te sientas a la mesa cuando todos ya comen, ante un plato que se ha enfriado.</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Pisces &amp;&amp; Scorpio</source>
+        <translation>Piscis &amp;&amp; Escorpio</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perla</translation>
+    </message>
+    <message>
+        <source>Patriotic Trips<byte value="xd"/>
+Boating Trips</source>
+        <translation>Viajes patrios<byte value="xd"/>
+Viajes en barco</translation>
+    </message>
+    <message>
+        <source>Cancer people like to feel at home even on the road, so they return to a harbor town they already love or book last year&apos;s cottage all over again. Patriotic trips mean a great deal to them, from battlefields and national monuments to the county where their great-grandparents settled. Their Water element draws them to the shore, and boating trips, whether on a sailboat, a canal barge, or a lake ferry, bring them a calm they rarely find on land. They pack snacks for everyone and have mailed their postcards home before the first day is over.</source>
+        <translation>A los cáncer les gusta sentirse en casa incluso de viaje, así que vuelven a un pueblo marinero que ya adoran o reservan otra vez la casita del año pasado. Los viajes patrios significan mucho para ellos, desde campos de batalla y monumentos nacionales hasta la comarca donde se asentaron sus bisabuelos. Su elemento, el agua, los atrae hacia la orilla, y los viajes en barco, ya sea en velero, en gabarra por un canal o en el ferri de un lago, les dan una calma que rara vez encuentran en tierra. Llevan tentempiés para todos y han enviado sus postales antes de que acabe el primer día.</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <source>You warm a room the moment you walk in, and the Sun, your sign&apos;s ruler, seems to have made you that way on purpose. Your generosity is real: you pick up the check, praise a friend&apos;s work in public, and know the doorman&apos;s name by the second day. Fire gives you spark and drive, and because you are a fixed sign, that fire burns steadily instead of flaring and dying. You share the courage and the protective streak of the lion, your symbol; no one bullies the people under your care. You have a natural sense of theater, so a birthday, a dinner, or an ordinary Tuesday turns into an occasion once you are involved. You give your friends your whole loyalty, and you keep your word even when keeping it costs you. You lead without being asked, and people follow gladly, because you fight for your team as hard as for yourself. Creative work suits you, on a stage, in a studio, or at the head of a company, and your confidence spreads: people around you start to believe in themselves.</source>
+        <translation>Caldeas una sala en cuanto entras, y el Sol, regente de tu signo, parece haberte hecho así a propósito. Tu generosidad es auténtica: pagas la cuenta, elogias en público el trabajo de un amigo y al segundo día sabes cómo se llama el portero. El fuego te da chispa y empuje, y como eres un signo fijo, esa llama arde de forma constante en lugar de avivarse y apagarse. Compartes el valor y el instinto protector del león, tu símbolo; nadie se mete con quienes están a tu cuidado. Tienes un sentido natural del espectáculo, así que un cumpleaños, una cena o un martes cualquiera se convierten en un acontecimiento en cuanto tú participas. Das a tus amigos toda tu lealtad y cumples tu palabra aunque te cueste. Lideras sin que te lo pidan, y la gente te sigue con gusto, porque luchas por tu equipo tanto como por ti. El trabajo creativo te sienta bien, en un escenario, en un estudio o al frente de una empresa, y tu seguridad se contagia: quienes te rodean empiezan a creer en sí mismos.</translation>
+    </message>
+    <message>
+        <source>Your pride is the other side of your warmth. When praise dries up or someone overlooks your efforts, you may sulk in royal silence or roar louder than the moment calls for. You like to be at the center, and now and then you forget to share the stage, talking over quieter friends or steering every outing toward your own plans. Admitting a mistake is hard for any fixed sign, and for you it can feel like handing over a crown. You spend freely when you want to impress, on rounds of drinks and lavish gifts. The people who love you never asked for the show, and they tend to remember the quiet evenings with you longer than the grand ones.</source>
+        <translation>Tu orgullo es la otra cara de tu calidez. Cuando faltan los elogios o alguien pasa por alto tu esfuerzo, puedes enfurruñarte en un silencio regio o rugir más fuerte de lo que pide el momento. Te gusta ser el centro, y a veces olvidas compartir el escenario: hablas por encima de amigos más callados o llevas cada salida a tu terreno. Admitir un error le cuesta a cualquier signo fijo, y a ti puede parecerte como entregar una corona. Gastas sin medida cuando quieres impresionar, en rondas de copas y regalos espléndidos. Quienes te quieren nunca te pidieron tanto despliegue, y suelen recordar las noches tranquilas contigo más que las grandiosas.</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Aries &amp;&amp; Sagittarius</source>
+        <translation>Aries &amp;&amp; Sagitario</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubí</translation>
+    </message>
+    <message>
+        <source>Luxurious Trips<byte value="xd"/>
+Stylish and Happening Spots</source>
+        <translation>Viajes de lujo<byte value="xd"/>
+Sitios con estilo y ambiente</translation>
+    </message>
+    <message>
+        <source>For Leos, a vacation should feel like a premiere. A luxurious trip is what they dream of: a suite with a view, a spa robe with their initials on it, and a concierge who remembers how they take their coffee. Abroad they are generous hosts who treat the whole group to champagne and insist on the best table, because glamour is no fun unless it is shared.<byte value="xd"/>
+<byte value="xd"/>
+Stylish and happening spots draw them too: rooftop bars, opening nights, and the liveliest beach club in town. They dress up for dinner, take a great many photos, and come home with stories, most of them improved in the telling.</source>
+        <translation>Para los leo, unas vacaciones tienen que ser un estreno. Un viaje de lujo es lo que sueñan: una suite con vistas, un albornoz de spa con sus iniciales y un conserje que recuerda cómo toman el café. En el extranjero son anfitriones generosos que invitan a champán a todo el grupo e insisten en la mejor mesa, porque el glamur no tiene gracia si no se comparte.<byte value="xd"/>
+<byte value="xd"/>
+También los atraen los sitios con estilo y ambiente: bares en azoteas, noches de inauguración y el club de playa más animado de la ciudad. Se arreglan para cenar, hacen muchísimas fotos y vuelven a casa con historias, casi todas mejoradas al contarlas.</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>You spot the typo, the loose button, and the friend who needs help but will not ask. Mercury gives you a sharp, analytical mind, and Earth puts it to practical use, so you can bring order to a tangled schedule or a crowded closet with nothing but a list and a steady pen. You are modest about your skills, yet people bring you the work that has to be right. You adjust without fuss, as a mutable sign does, and your kindness shows in useful acts rather than speeches. The maiden of your sign stands for care and integrity, and you have plenty of both.</source>
+        <translation>Detectas la errata, el botón suelto y al amigo que necesita ayuda pero no la pide. Mercurio te da una mente aguda y analítica, y la tierra la pone al servicio de lo práctico, así que puedes ordenar una agenda enredada o un armario abarrotado sin más que una lista y un lápiz firme. No presumes de tus habilidades, pero a ti te llega el trabajo que tiene que salir bien. Te adaptas sin aspavientos, como buen signo mutable, y tu bondad se ve en actos útiles más que en discursos. La doncella de tu signo representa el cuidado y la integridad, y a ti te sobran ambos.</translation>
+    </message>
+    <message>
+        <source>Your high standards can turn into harsh judgment, most often of yourself. You may fuss over details no one else sees and lie awake listing what might go wrong. Criticism slips out when you only meant to help, and praise, when it comes, makes you uneasy. Resting feels like slacking. The report you rewrote at midnight was already fine at six.</source>
+        <translation>Tu exigencia puede volverse juicio severo, casi siempre contra ti. Puedes obsesionarte con detalles que nadie más ve y pasar la noche en vela enumerando lo que podría salir mal. Se te escapan críticas cuando solo querías ayudar, y los elogios, cuando llegan, te incomodan. Descansar te parece holgazanear. El informe que reescribiste a medianoche ya estaba bien a las seis.</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Capricorn &amp;&amp; Taurus</source>
+        <translation>Capricornio &amp;&amp; Tauro</translation>
+    </message>
+    <message>
+        <source>Sapphire</source>
+        <translation>Zafiro</translation>
+    </message>
+    <message>
+        <source>Cultural Trips<byte value="xd"/>
+Ecological Tours</source>
+        <translation>Viajes culturales<byte value="xd"/>
+Rutas ecológicas</translation>
+    </message>
+    <message>
+        <source>Long before departure day, Virgos have read up on the history, checked the opening hours, packed a small first-aid kit, and labeled every charging cable. Cultural trips feed their Mercury-ruled hunger for knowledge; they are the visitors who read every panel in the museum and stay behind to ask the guide a thoughtful question. Ecological tours suit them even better: counting butterflies for a meadow survey, learning how a mountain village manages its water, or helping a park crew restore a salt marsh. They like clean, simple rooms, local food prepared with care, and an itinerary with some breathing room. Litter on a hiking trail upsets them, and more often than not they carry it out themselves.</source>
+        <translation>Mucho antes del día de salida, los virgo ya se han documentado sobre la historia, han consultado los horarios, han preparado un pequeño botiquín y han etiquetado cada cable de carga. Los viajes culturales alimentan su sed de saber, regida por Mercurio; son los visitantes que leen todos los paneles del museo y se quedan para hacerle al guía una pregunta bien pensada. Las rutas ecológicas les van aún mejor: contar mariposas para un censo de praderas, aprender cómo gestiona el agua un pueblo de montaña o ayudar a la brigada de un parque a restaurar una marisma. Les gustan las habitaciones limpias y sencillas, la comida local preparada con mimo y un itinerario con margen. La basura en un sendero los indigna, y casi siempre acaban llevándosela ellos mismos.</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>You have a gift for making things both fair and lovely. Venus rules your sign, which may be why a badly set table tempts you to fix it, and the scales of your symbol are no mere decoration: you care about justice more than about winning. You think clearly and talk easily, as an Air sign should, and you can see what each side of a quarrel wants, often before they know it. People call you when they need a second opinion or a go-between. Yet yours is a cardinal sign, so you act on your judgments: you make the first move toward a reconciliation, invite the new neighbors over, and ease a tense moment with a well-timed question. Your style looks effortless, and your manners are warm. Partnerships matter to you, and you work hard to keep them balanced and kind.</source>
+        <translation>Tienes el don de hacer las cosas justas y bonitas a la vez. Venus rige tu signo, quizá por eso una mesa mal puesta te tienta a arreglarla, y la balanza de tu símbolo no es un simple adorno: te importa más la justicia que ganar. Piensas con claridad y hablas con soltura, como corresponde a un signo de aire, y ves lo que quiere cada parte de una disputa, a menudo antes que ellas mismas. La gente te llama cuando necesita una segunda opinión o un mediador. Pero el tuyo es un signo cardinal, así que actúas según tu criterio: das el primer paso hacia la reconciliación, invitas a los vecinos nuevos y suavizas un momento tenso con una pregunta oportuna. Tu estilo parece natural y tus modales son cálidos. Las parejas y las alianzas te importan, y te esfuerzas por mantenerlas equilibradas y amables.</translation>
+    </message>
+    <message>
+        <source>Weighing every option can leave you stuck in the middle, unable to choose a paint color, let alone a job. You dislike conflict so much that you may agree to things you do not want and then feel quietly resentful for weeks. Trying to please everyone wears you out, and it rarely pleases anyone. When friends ask where you want to eat, you answer with a question of your own.</source>
+        <translation>Sopesar cada opción puede bloquearte: no eres capaz de elegir el color de una pared, y no digamos un trabajo. Te desagrada tanto el conflicto que quizá aceptes cosas que no quieres y luego guardes un rencor callado durante semanas. Intentar contentar a todo el mundo te agota, y rara vez contenta a nadie. Cuando tus amigos te preguntan dónde quieres comer, respondes con otra pregunta.</translation>
+    </message>
+    <message>
+        <source>Aquarius &amp;&amp; Gemini</source>
+        <translation>Acuario &amp;&amp; Géminis</translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation>Ópalo</translation>
+    </message>
+    <message>
+        <source>Beach Vacations<byte value="xd"/>
+Shopping Trips</source>
+        <translation>Sol y playa<byte value="xd"/>
+Viajes de compras</translation>
+    </message>
+    <message>
+        <source>Nothing restores the balance of Libra people like a beach vacation done well: white sand, a striped umbrella, a good novel, and a cold drink brought to them with a smile. Evenings belong to a candlelit table within sound of the waves. They seldom travel alone and like to plan with a partner, each naming one thing the trip must include. Shopping trips are nearly as dear to them, since they have an eye for fabrics, ceramics, and well-cut clothes; they bargain politely in a Jaipur bazaar or spend hours in the small boutiques of an old quarter, coming home with one fine bowl rather than ten trinkets. They choose hotels for their design as much as for their location, and they notice the flowers in the lobby. Harsh lighting, a brusque front desk, or a crooked picture frame can spoil an otherwise perfect stay.</source>
+        <translation>Nada devuelve el equilibrio a los libra como unas buenas vacaciones de sol y playa: arena blanca, una sombrilla de rayas, una buena novela y una bebida fría servida con una sonrisa. Las noches son para una mesa a la luz de las velas, con el rumor de las olas de fondo. Rara vez viajan solos y les gusta planear en pareja, cada uno con una cosa que el viaje debe incluir. Los viajes de compras les gustan casi tanto, porque tienen buen ojo para los tejidos, la cerámica y la ropa bien cortada; regatean con educación en un bazar de Jaipur o pasan horas en las pequeñas boutiques de un casco antiguo, y vuelven a casa con un cuenco precioso en lugar de diez baratijas. Eligen los hoteles tanto por el diseño como por la ubicación, y se fijan en las flores del vestíbulo. Una luz dura, una recepción brusca o un cuadro torcido pueden estropear una estancia por lo demás perfecta.</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>Pluto and Mars</source>
+        <translation>Plutón y Marte</translation>
+    </message>
+    <message>
+        <source>You feel everything at full strength, and once you commit to a person or a cause, you commit for good. You have two rulers, and it shows: Pluto lends you the patience to dig for what is hidden, Mars the drive to act on what you find. Like the deep water of your element, you are calm on top and busy underneath; people find it hard to hide the truth from you, and they often tell you things they have told no one else. You keep those confidences. Your loyalty is the fixed kind: it holds through storms that would scatter lighter friendships, and when someone you love is threatened, you show the scorpion&apos;s sting. In a crisis you are resourceful, in company magnetic, and after a loss you rebuild, quietly and thoroughly.</source>
+        <translation>Lo sientes todo con máxima intensidad, y cuando te entregas a una persona o a una causa, es para siempre. Tienes dos regentes, y se nota: Plutón te presta la paciencia para excavar en lo oculto, y Marte, el empuje para actuar según lo que encuentras. Como el agua profunda de tu elemento, estás en calma en la superficie y en plena actividad por debajo; a la gente le cuesta ocultarte la verdad, y a menudo te cuenta cosas que no ha contado a nadie. Tú guardas esos secretos. Tu lealtad es de las fijas: resiste tormentas que dispersarían amistades más ligeras, y cuando alguien a quien quieres se ve amenazado, muestras el aguijón del escorpión. En una crisis te sobran recursos; en grupo, magnetismo; y tras una pérdida, reconstruyes en silencio y a fondo.</translation>
+    </message>
+    <message>
+        <source>Your intensity can tip into suspicion. You may test people to see whether they deserve your trust, and a single betrayal can end a friendship overnight. Because you guard your own feelings closely, others find you hard to read, even a little intimidating. Jealousy and the wish to control how things turn out can creep into close relationships, where they do the most harm. You rarely forget a slight; years later you can still name the date, the place, and exactly what was said.</source>
+        <translation>Tu intensidad puede derivar en desconfianza. Quizá pongas a prueba a la gente para ver si merece tu confianza, y una sola traición puede acabar con una amistad de la noche a la mañana. Como proteges tanto tus sentimientos, a los demás les cuesta descifrarte, e incluso te encuentran algo intimidante. Los celos y el afán de controlar cómo acaban las cosas pueden colarse en las relaciones íntimas, donde más daño hacen. Rara vez olvidas un desaire; años después aún recuerdas la fecha, el lugar y las palabras exactas.</translation>
+    </message>
+    <message>
+        <source>Burgundy &amp;&amp; Black</source>
+        <translation>Burdeos &amp;&amp; Negro</translation>
+    </message>
+    <message>
+        <source>Cancer &amp;&amp; Pisces</source>
+        <translation>Cáncer &amp;&amp; Piscis</translation>
+    </message>
+    <message>
+        <source>Topaz</source>
+        <translation>Topacio</translation>
+    </message>
+    <message>
+        <source>Adventure Trips<byte value="xd"/>
+Exotic Vacations<byte value="xd"/>
+Ecological Tours</source>
+        <translation>Viajes de aventura<byte value="xd"/>
+Destinos exóticos<byte value="xd"/>
+Rutas ecológicas</translation>
+    </message>
+    <message>
+        <source>Scorpios want the story behind the view. Adventure trips thrill them most when there is something to uncover: a dive to a sunken wreck, a trek to an abandoned mining town, or a search for rock art in a desert canyon. Exotic vacations tempt them too: a week among the spice farms of Zanzibar, a stay in the old Silk Road cities of Uzbekistan, or a few nights in a Bhutanese valley at the end of a long mountain road. Ecological tours draw them to rainforests and coral reefs. They prefer a private guide to a crowded tour bus, ask locals about legends and ghost stories, and share what they learn with very few.</source>
+        <translation>Los escorpio buscan la historia que esconde el paisaje. La aventura los apasiona más si hay algo que desvelar: bucear hasta un pecio, caminar hasta un pueblo minero abandonado o buscar arte rupestre en un cañón del desierto. También los tientan los destinos exóticos: una semana entre las plantaciones de especias de Zanzíbar, las viejas ciudades de la Ruta de la Seda en Uzbekistán o unas noches en un valle butanés al final de una larga carretera de montaña. Las rutas ecológicas los llevan a selvas y arrecifes de coral. Prefieren un guía privado a un autocar lleno, piden a los lugareños leyendas y cuentos de fantasmas y comparten lo aprendido con muy pocos.</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>You are an optimist, and you were never meant to stay in one place for long. Jupiter, the largest planet, governs your sign, and everything about you runs large: a generous spirit and a big appetite for travel, learning, and laughter. Your Fire is the campfire kind, warm and sociable. Mutable as you are, you can change direction the moment something more interesting comes into view. Like the archer drawing a bow at a far target, you aim beyond what you can see, whether that means a new country, a new language, or a new philosophy. Your candor is often delightful, and your jokes can rescue a dull dinner party. Friends love your openness, your trust in strangers, and the way you turn an ordinary errand into a small expedition. You learn from everyone you meet and pass on what you know without showing off. Freedom matters to you, and you would never ask a friend to give up theirs.</source>
+        <translation>Eres optimista por naturaleza, y quedarte mucho tiempo en un mismo sitio nunca fue lo tuyo. Júpiter, el mayor de los planetas, rige tu signo, y en ti todo es a lo grande: un espíritu generoso y un apetito enorme de viajes, conocimiento y risas. Tu fuego es el de una hoguera de campamento, cálido y sociable. Mutable como eres, cambias de rumbo en cuanto asoma algo más interesante. Como el arquero que tensa el arco hacia un blanco lejano, apuntas más allá de lo que ves, ya sea un país nuevo, un idioma nuevo o una nueva filosofía. Tu franqueza suele ser encantadora, y tus bromas pueden salvar una cena aburrida. Tus amigos adoran tu apertura, tu confianza en los desconocidos y tu manera de convertir un recado cualquiera en una pequeña expedición. Aprendes de todas las personas que conoces y compartes lo que sabes sin presumir. La libertad te importa, y jamás pedirías a un amigo que renunciara a la suya.</translation>
+    </message>
+    <message>
+        <source>Your honesty can land like an arrow in the wrong place. You say what you think, sometimes without asking whether anyone wanted to hear it. Routine bores you, so promises, bills, and deadlines may slide while a new plan has your attention. You also believe a day holds more than it does, which is how a quick coffee turns into a long afternoon and a missed train.</source>
+        <translation>Tu sinceridad puede clavarse como una flecha donde no debe. Dices lo que piensas, a veces sin preguntarte si alguien quería oírlo. La rutina te aburre, así que promesas, facturas y plazos pueden quedar en el aire mientras un plan nuevo acapara tu atención. Además, crees que en un día cabe más de lo que cabe, y así un café rápido se convierte en una larga tarde y un tren perdido.</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Aries &amp;&amp; Leo</source>
+        <translation>Aries &amp;&amp; Leo</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>Mountain Adventure Trips<byte value="xd"/>
+Deep Sea Fishing<byte value="xd"/>
+Cross Country Backpack Trips</source>
+        <translation>Aventuras de montaña<byte value="xd"/>
+Pesca de altura<byte value="xd"/>
+Travesías de mochilero</translation>
+    </message>
+    <message>
+        <source>Sagittarians cannot look at a map without planning a route across it. Mountain adventure trips call to them first: a well-marked trail to a high pass, a summit hut where strangers trade stories over hot soup, and the rest day for acclimatizing that they grumble about and take anyway. Deep-sea fishing brings out their Jupiter-sized optimism, since hours on a charter boat&apos;s rolling deck never shake their certainty that the big one is about to bite. Cross-country backpacking trips may be their greatest love: a rail pass, a sleeping bag, a route sketched in pencil, and the freedom to stay longer wherever people are friendly. Hostels and campgrounds suit them fine. They learn a few words of every language, eat whatever the locals eat, and still send holiday cards to a shepherd from the Pyrenees.</source>
+        <translation>Los sagitario no miran un mapa sin trazar una ruta que lo cruce. Las aventuras de montaña los llaman primero: un sendero bien señalizado hasta un puerto alto, un refugio de cumbre donde desconocidos intercambian historias ante una sopa caliente, y el día de descanso para aclimatarse, del que se quejan y que se toman igualmente. La pesca de altura despierta su optimismo de tamaño Júpiter, pues ni las horas en la cubierta bamboleante de un barco de alquiler hacen tambalear su certeza de que la gran pieza está a punto de picar. Las travesías de mochilero quizá sean su gran amor: un abono de tren, un saco de dormir, una ruta esbozada a lápiz y la libertad de quedarse más donde la gente es amable. Albergues y campings les bastan. Aprenden unas palabras de cada idioma, comen lo que comen los lugareños y siguen enviando felicitaciones navideñas a un pastor de los Pirineos.</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>You climb steadily toward what you want, like a mountain goat picking its way up a cliff one sure step at a time. Your ruling planet, Saturn, stands for time and structure, and you have a feel for both: you know what a task will take, and you budget for it. Earth keeps you practical, and your cardinal quality puts you in charge when a job needs doing; you stay until it is done. People trust you with money, plans, and promises because you keep all three. Your humor is dry and often catches people off guard, and you tend to grow more relaxed and playful with the years, as if you had saved your youth for later. You value tradition and ask the old-timers how things used to be done. Dull work does not put you off, and what you build tends to be standing decades later.</source>
+        <translation>Avanzas con paso firme hacia lo que quieres, como una cabra montés que sube por un risco pisando siempre sobre seguro. Tu planeta regente, Saturno, representa el tiempo y la estructura, y tienes buen olfato para ambos: sabes lo que exige una tarea y lo calculas. La tierra te da sentido práctico, y tu modalidad cardinal te pone al mando cuando hay que hacer algo; no te vas hasta que está hecho. La gente te confía dinero, planes y promesas porque cumples con los tres. Tu humor es seco y a menudo pilla desprevenido a todo el mundo, y con los años sueles soltarte y jugar más, como si hubieras guardado la juventud para más tarde. Valoras la tradición y preguntas a los mayores cómo se hacían antes las cosas. El trabajo monótono no te echa atrás, y lo que construyes suele seguir en pie décadas después.</translation>
+    </message>
+    <message>
+        <source>Duty can crowd delight out of your life. You may work long past the point of sense, measure your worth by results, and look down on people who move more slowly. Saturn makes you cautious, and you sometimes turn down a good chance simply because it is new. Showing your feelings does not come easily, so others may think you cold when you are only reserved. Pessimism creeps in when things go badly. Even at a birthday party, part of your mind stays at the office, going over tomorrow&apos;s list and next quarter&apos;s numbers.</source>
+        <translation>El deber puede desplazar la alegría de tu vida. Puedes trabajar mucho más allá de lo sensato, medir tu valor por los resultados y mirar por encima del hombro a quienes van más despacio. Saturno te hace prudente, y a veces rechazas una buena oportunidad solo porque es nueva. Mostrar tus sentimientos no te resulta fácil, así que algunos confunden tu reserva con frialdad. El pesimismo se cuela cuando las cosas van mal. Incluso en una fiesta de cumpleaños, parte de tu mente sigue en la oficina, repasando la lista de mañana y las cifras del próximo trimestre.</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Taurus &amp;&amp; Virgo</source>
+        <translation>Tauro &amp;&amp; Virgo</translation>
+    </message>
+    <message>
+        <source>Garnet</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Educational Trips<byte value="xd"/>
+Luxurious Trips<byte value="xd"/>
+Popular Tourist Locations</source>
+        <translation>Viajes formativos<byte value="xd"/>
+Viajes de lujo<byte value="xd"/>
+Destinos turísticos populares</translation>
+    </message>
+    <message>
+        <source>Capricorn travelers like a trip with a purpose. Educational trips come first: a summer course in architecture, a guided tour of ancient ruins, or a week learning how cheese is made in an Alpine dairy. They see luxurious trips, with fine hotels and first-class seats, as a reward they have worked for. Popular tourist locations do not put them off either, because they respect the classics and want to stand inside the famous cathedral themselves. They plan carefully, compare prices, and keep every receipt in a labeled envelope. After a day of sightseeing they have seen more than anyone else in the group and still know where the car is parked.</source>
+        <translation>A los capricornio les gustan los viajes con un propósito. Primero, los viajes formativos: un curso de verano de arquitectura, una visita guiada a unas ruinas antiguas o una semana aprendiendo a hacer queso en una quesería alpina. Ven los viajes de lujo, con hoteles refinados y asientos en primera clase, como una recompensa que se han ganado. Los destinos turísticos populares tampoco les asustan, porque respetan los clásicos y quieren entrar ellos mismos en la famosa catedral. Planifican con cuidado, comparan precios y guardan cada recibo en un sobre etiquetado. Tras un día de turismo, han visto más que nadie en el grupo y aún saben dónde está aparcado el coche.</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>Uranus and Saturn</source>
+        <translation>Urano y Saturno</translation>
+    </message>
+    <message>
+        <source>You see where things are heading before most people do, and you say so, even when it sounds odd at first. Uranus, one of your two rulers, brings sudden insight and a love of invention, while Saturn, the other, gives you the staying power to turn a bright idea into real change. An Air sign, you are happiest in the world of thought, talking about the future, science, or how a town could be run better. Like the water bearer who pours for everyone, you share knowledge and help freely, and you treat friends, neighbors, and strangers with the same respect. Your principles are fixed, like your sign, and no fashion moves them. You are original and tolerant, you serve the community garden or the school board year after year, and you have a knack for gathering unusual, talented people around a shared project.</source>
+        <translation>Ves hacia dónde van las cosas antes que la mayoría, y lo dices, aunque al principio suene raro. Urano, uno de tus dos regentes, aporta intuiciones repentinas y amor por la invención, mientras que Saturno, el otro, te da la constancia para convertir una idea brillante en un cambio real. Como signo de aire, eres más feliz en el mundo de las ideas, hablando del futuro, de ciencia o de cómo podría gestionarse mejor una ciudad. Igual que el aguador que vierte agua para todos, compartes conocimientos y ayuda sin reservas, y tratas a amigos, vecinos y desconocidos con el mismo respeto. Tus principios son fijos, como tu signo, y ninguna moda los mueve. Eres original y tolerante, colaboras año tras año con el huerto comunitario o el consejo escolar, y tienes un don para reunir a gente singular y con talento en torno a un proyecto común.</translation>
+    </message>
+    <message>
+        <source>Your independence can make you seem distant. You care about humanity as a whole, yet one upset person in front of you can leave you at a loss, and you may retreat into theory when a hug is what is needed. You can defend your opinions with the stubbornness of a fixed sign, even while describing yourself as open-minded. Rules that seem pointless provoke you, even when they protect someone. A sudden enthusiasm can pull you away from a promise you made last week. You also enjoy shocking people a little: friends have watched you argue for a position at dinner purely because everyone else at the table agreed with it.</source>
+        <translation>Tu independencia puede hacerte parecer distante. Te importa la humanidad en su conjunto, pero una persona disgustada delante de ti puede dejarte sin saber qué hacer, y quizá te refugies en la teoría cuando lo que hace falta es un abrazo. Puedes defender tus opiniones con la terquedad de un signo fijo mientras te describes como alguien de mente abierta. Las normas que parecen absurdas te provocan, incluso cuando protegen a alguien. Un entusiasmo repentino puede apartarte de una promesa que hiciste la semana pasada. También te gusta escandalizar un poco: tus amigos te han visto defender una postura en una cena solo porque el resto de la mesa estaba de acuerdo con ella.</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Gemini &amp;&amp; Libra</source>
+        <translation>Géminis &amp;&amp; Libra</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Amatista</translation>
+    </message>
+    <message>
+        <source>Ecological Trips<byte value="xd"/>
+Sporting Trips</source>
+        <translation>Ecoturismo<byte value="xd"/>
+Viajes deportivos</translation>
+    </message>
+    <message>
+        <source>Aquarians travel to see how things could be done differently. An ecological trip feeds their forward-looking Air minds: a week measuring sea turtles for researchers, a bicycle tour of a car-free island, or a stay at an eco-lodge that runs on sun and wind alone. They are drawn to sporting trips too, often unusual ones: kiteboarding lessons, a hut-to-hut cross-country ski tour, or a tournament in a sport few people have heard of. They take the train when they can, carry their own water bottle and travel mug, and trade addresses with volunteers from half a dozen countries. A quirky museum of inventions delights them more than another famous palace.</source>
+        <translation>Los acuario viajan para descubrir otras formas de hacer las cosas. El ecoturismo nutre su mente de aire, vuelta hacia el futuro: una semana midiendo tortugas marinas para un equipo científico, una ruta en bici por una isla sin coches o una estancia en un ecoalojamiento que funciona solo con sol y viento. También les atraen los viajes deportivos, a menudo poco corrientes: clases de kitesurf, una travesía de esquí de fondo de refugio en refugio o un torneo de un deporte casi desconocido. Siempre que pueden van en tren, llevan botella de agua y taza de viaje propias, e intercambian direcciones con voluntarios de media docena de países. Un extravagante museo de inventos los entusiasma más que otro palacio famoso.</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+    <message>
+        <source>Neptune and Jupiter</source>
+        <translation>Neptuno y Júpiter</translation>
+    </message>
+    <message>
+        <source>You feel the world through your skin, and there is room in your compassion for almost everyone. Neptune lends you imagination, and Jupiter, your other ruler, a generous faith in people. As a Water sign you absorb whatever surrounds you: you pick up moods and hidden needs, often before a friend has found the words. Your sign&apos;s two fish swim in opposite directions, and you, too, feel the pull of both dreams and daily life; out of that tension comes your creative streak, whether you paint, write, play music, or invent a bedtime story on the spot. Mutable by nature, you flow around obstacles instead of battering them. People confide their sorrows in you because you never judge, and they leave lighter than they came.</source>
+        <translation>Sientes el mundo a flor de piel, y en tu compasión cabe casi cualquiera. Neptuno te presta imaginación, y Júpiter, tu otro regente, una fe generosa en las personas. Como signo de agua, absorbes lo que te rodea: captas estados de ánimo y necesidades ocultas, a menudo antes de que un amigo haya encontrado las palabras. Los dos peces de tu signo nadan en direcciones opuestas, y tú también sientes el tirón de los sueños y de la vida cotidiana; de esa tensión nace tu vena creativa, ya pintes, escribas, toques música o inventes sobre la marcha un cuento para dormir. Mutable por naturaleza, sorteas los obstáculos fluyendo en lugar de embestirlos. La gente te confía sus penas porque nunca juzgas, y se marcha más ligera de lo que llegó.</translation>
+    </message>
+    <message>
+        <source>Your sympathy can lead you to take on other people&apos;s troubles until you are carrying far more than your share. You find it hard to say no, boundaries blur, and you can end up feeling used. Sometimes you see people as you wish them to be. When bills, deadlines, or difficult conversations arrive, you may drift into daydreams instead, and the envelopes pile up unopened on the hall table while you write a song for a friend&apos;s birthday.</source>
+        <translation>Tu empatía puede llevarte a cargar con los problemas ajenos hasta soportar mucho más de lo que te toca. Te cuesta decir que no, los límites se difuminan y puedes acabar sintiendo que se aprovechan de ti. A veces ves a las personas como te gustaría que fueran. Cuando llegan facturas, plazos o conversaciones difíciles, quizá te pierdas en ensoñaciones, y los sobres se acumulan sin abrir en la mesita del recibidor mientras escribes una canción para el cumpleaños de un amigo.</translation>
+    </message>
+    <message>
+        <source>Sea green</source>
+        <translation>Verde mar</translation>
+    </message>
+    <message>
+        <source>Cancer &amp;&amp; Scorpio</source>
+        <translation>Cáncer &amp;&amp; Escorpio</translation>
+    </message>
+    <message>
+        <source>Aquamarine</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>Mountain trips<byte value="xd"/>
+Water Sports</source>
+        <translation>Montaña<byte value="xd"/>
+Deportes acuáticos</translation>
+    </message>
+    <message>
+        <source>Pisceans travel by feeling as much as by plan. Mountain trips appeal to their dreamy side, with misty valleys, quiet chapels, and wildflower meadows above the tree line. True to their element, they are most at home in water: a swim in a mountain lake, a morning on a paddleboard, or a canoe on a quiet river makes them lose track of time. They love music festivals, sunsets, and fishing harbors, and they fill a sketchbook where others would take photos.</source>
+        <translation>Los piscis viajan tanto por intuición como por plan. La montaña atrae a su lado soñador, con valles brumosos, ermitas silenciosas y prados floridos por encima del límite del bosque. Fieles a su elemento, se sienten mejor en el agua: un baño en un lago de montaña, una mañana de paddle surf o una canoa en un río manso les hacen perder la noción del tiempo. Les encantan los festivales de música, las puestas de sol y los puertos pesqueros, y llenan un cuaderno de bocetos donde otros harían fotos.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to check for an update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::AboutWindow</name>
+    <message>
+        <source>Quenlow generates your travel compatibility based on the sun signs of Western Astrology. This shows how well you and your partner get along as traveling companions. Copyright (c) 2026 Quenlow. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ExitWindow</name>
+    <message>
+        <source>Free programs like this one can be created and maintained only with the support of their users. The best way to support us is to visit our forum at www.quenlow.example regularly and take part in its discussions and other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit our forum at www.quenlow.example regularly and support it by taking part in the discussions and other activities. Without such regular visits we cannot support and maintain these programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in its discussions and activities helps us maintain and develop more programs like this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult programs. They are simple, easy to use, fun and informative. Try them out and share the experience with your friends and family!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Veltrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Veltrano</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::InputWindow</name>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Travel Companion&apos;s Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your companion&apos;s birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get Our Travel Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your companion&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quenlow (*.qnl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::MainWindow</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::OfferFrame</name>
+    <message>
+        <source>Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::Program</name>
+    <message>
+        <source>Application is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ReportArea</name>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ReportWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Quenlow Result ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.qnl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quenlow::ResultWindow</name>
+    <message>
+        <source>Result Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Sun Sign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Companion&apos;s Sun Sign Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind Of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Kind of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Partner&apos;s Kind of Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Partner&apos;s Travel Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rulling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthStone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famous Personalities Born Under this Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun Sign Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Compatibility of %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

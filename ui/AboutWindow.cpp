@@ -65,30 +65,28 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
 
     QLabel* label1 = textLabel(
         "Label1",
-        QStringLiteral("Quenlow generates your travel compatibility based on the sun signs of "
-                       "Western Astrology. This shows how well you and your partner get along "
-                       "as traveling companions. Copyright (c) 2026 Quenlow. All rights "
-                       "reserved."),
+        tr("Quenlow generates your travel compatibility based on the sun signs of Western "
+           "Astrology. This shows how well you and your partner get along as traveling "
+           "companions. Copyright (c) 2026 Quenlow. All rights reserved."),
         64);
     label1->setFont(verdana(8.25));
     setTextColour(label1, QColor(DarkRed));
 
-    LinkLabel* lblHomePage = link("lblHomePage", QStringLiteral("Click here to visit ") +
-                                                     fromUtf8(PublisherBaseAddress));
+    LinkLabel* lblHomePage =
+        link("lblHomePage", tr("Click here to visit %1").arg(fromUtf8(PublisherBaseAddress)));
     openPageOnClick(lblHomePage, m_platform, Page::Home);
 
     QLabel* label3 =
         textLabel("Label3",
-                  QStringLiteral("Home business opportunity! Start your own Internet business "
-                                 "and make money online: get this software fully branded for "
-                                 "your own web site."),
+                  tr("Home business opportunity! Start your own Internet business and make "
+                     "money online: get this software fully branded for your own web site."),
                   48);
     QFont bold = label3->font();
     bold.setBold(true);
     label3->setFont(bold);
     setTextColour(label3, QColor(Navy));
 
-    LinkLabel* lblCobrand = link("lblCobrand", QStringLiteral("Click here for more details"));
+    LinkLabel* lblCobrand = link("lblCobrand", tr("Click here for more details"));
     // The offer link leads to the fully branded edition, like the main windows' lblFullBrand.
     openPageOnClick(lblCobrand, m_platform, Page::FullyBranded);
 
@@ -97,7 +95,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     line2->setFrameShadow(QFrame::Sunken);
     line2->setFixedHeight(4);
 
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
+    auto* cmdOK = named(new QPushButton(tr("OK")), "cmdOK");
     cmdOK->setFixedSize(80, 26);
     cmdOK->setDefault(true);
 

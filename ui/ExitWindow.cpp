@@ -30,23 +30,33 @@ namespace quenlow {
 namespace {
 
 // The promotional texts of Label2, one drawn per load.
-constexpr std::array<std::string_view, 4> PromotionTexts = {
-    "Free programs like this one can be created and maintained only with the support of their "
-    "users. The best way to support us is to visit our forum at www.quenlow.example regularly "
-    "and take part in its discussions and other activities.",
-    "Please visit our forum at www.quenlow.example regularly and support it by taking part in "
-    "the discussions and other activities. Without such regular visits we cannot support and "
-    "maintain these programs.",
-    "www.quenlow.example is a free online discussion forum for all things esoteric. To help us "
-    "develop and maintain this software, please visit it regularly.",
-    "Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in "
-    "its discussions and activities helps us maintain and develop more programs like this one.",
+constexpr std::array<const char*, 4> PromotionTexts = {
+    QT_TRANSLATE_NOOP(
+        "quenlow::ExitWindow",
+        "Free programs like this one can be created and maintained only with the support of their "
+        "users. The best way to support us is to visit our forum at www.quenlow.example regularly "
+        "and take part in its discussions and other activities."),
+    QT_TRANSLATE_NOOP(
+        "quenlow::ExitWindow",
+        "Please visit our forum at www.quenlow.example regularly and support it by taking part in "
+        "the discussions and other activities. Without such regular visits we cannot support and "
+        "maintain these programs."),
+    QT_TRANSLATE_NOOP(
+        "quenlow::ExitWindow",
+        "www.quenlow.example is a free online discussion forum for all things esoteric. To help us "
+        "develop and maintain this software, please visit it regularly."),
+    QT_TRANSLATE_NOOP(
+        "quenlow::ExitWindow",
+        "Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part "
+        "in its discussions and activities helps us maintain and develop more programs like this "
+        "one."),
 };
 
-constexpr std::string_view OtherProgramsText =
+constexpr const char* OtherProgramsText = QT_TRANSLATE_NOOP(
+    "quenlow::ExitWindow",
     "Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult "
     "programs. They are simple, easy to use, fun and informative. Try them out and share the "
-    "experience with your friends and family!";
+    "experience with your friends and family!");
 
 constexpr QRgb DarkBlue = qRgb(0, 0, 192);
 
@@ -133,16 +143,14 @@ QLayout* ExitWindow::createLeftPart() {
     m_promotion->setFixedHeight(66);
 
     const QString site = QUrl(fromUtf8(PublisherBaseAddress)).host();
-    m_visitBox =
-        named(new QCheckBox(QStringLiteral("Click Here To Visit ") + site + QStringLiteral(" Now")),
-              "Check1");
+    m_visitBox = named(new QCheckBox(tr("Click Here To Visit %1 Now").arg(site)), "Check1");
     m_visitBox->setFont(verdana(14.25));
     setTextColour(m_visitBox, QColor(DarkBlue));
     m_visitBox->setCursor(Qt::PointingHandCursor);
     m_visitBox->setFixedHeight(30);
     connect(m_visitBox, &QCheckBox::clicked, this, &ExitWindow::visitHomePage);
 
-    m_closeButton = named(new QPushButton(QStringLiteral("E&xit")), "cmdClose");
+    m_closeButton = named(new QPushButton(tr("E&xit")), "cmdClose");
     m_closeButton->setFixedSize(90, 28);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -177,10 +185,10 @@ QLayout* ExitWindow::createLeftPart() {
 }
 
 QGroupBox* ExitWindow::createReferralForm() {
-    QGroupBox* group = navyGroup(QStringLiteral("Refer A Friend"), "Frame2");
-    const auto field = [this, group](const char* name, std::string_view placeholder) {
-        auto* edit = named(new QLineEdit(fromUtf8(placeholder), group), name);
-        edit->setAccessibleName(fromUtf8(placeholder));
+    QGroupBox* group = navyGroup(tr("Refer A Friend"), "Frame2");
+    const auto field = [this, group](const char* name, const char* placeholder) {
+        auto* edit = named(new QLineEdit(referralText(placeholder), group), name);
+        edit->setAccessibleName(referralText(placeholder));
         edit->setFont(plainFont());
         edit->setFixedSize(236, 26);
         edit->installEventFilter(this);
@@ -192,8 +200,7 @@ QGroupBox* ExitWindow::createReferralForm() {
     m_friendName = field("txtFriendName", Placeholder::FriendName);
     m_friendEmail = field("txtFriendEmail", Placeholder::FriendEmail);
 
-    m_submitButton =
-        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), group), "cmdSubmit");
+    m_submitButton = named(new QPushButton(tr("Refer A Friend &Now"), group), "cmdSubmit");
     QFont submitFont = m_submitButton->font();
     submitFont.setBold(true);
     m_submitButton->setFont(submitFont);
@@ -201,8 +208,8 @@ QGroupBox* ExitWindow::createReferralForm() {
     connect(m_submitButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
 
     m_message = named(new QPlainTextEdit(group), "txtMessage");
-    m_message->setAccessibleName(fromUtf8(Placeholder::Message));
-    m_message->setPlainText(fromUtf8(Placeholder::Message) + QStringLiteral("\r\n"));
+    m_message->setAccessibleName(referralText(Placeholder::Message));
+    m_message->setPlainText(referralText(Placeholder::Message) + QStringLiteral("\r\n"));
     m_message->setFont(plainFont());
     m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_message->setTabChangesFocus(true);
@@ -226,9 +233,9 @@ QGroupBox* ExitWindow::createReferralForm() {
 
 // The right-hand column: the maker's other programs.
 QGroupBox* ExitWindow::createOtherPrograms() {
-    QGroupBox* group = navyGroup(QStringLiteral("Download Veltrano"), "Frame6");
+    QGroupBox* group = navyGroup(tr("Download Veltrano"), "Frame6");
     group->setFixedWidth(212);
-    m_otherProgramsText = named(new QLabel(fromUtf8(OtherProgramsText)), "Label3");
+    m_otherProgramsText = named(new QLabel(tr(OtherProgramsText)), "Label3");
     m_otherProgramsText->setTextFormat(Qt::PlainText);
     m_otherProgramsText->setWordWrap(true);
     m_otherProgramsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -236,8 +243,7 @@ QGroupBox* ExitWindow::createOtherPrograms() {
     setTextColour(m_otherProgramsText, Qt::white);
     m_otherProgramsText->setFixedHeight(200);
 
-    m_veltranoLink =
-        named(new LinkLabel(QStringLiteral("Click Here To Visit Veltrano")), "lblGoToHome");
+    m_veltranoLink = named(new LinkLabel(tr("Click Here To Visit Veltrano")), "lblGoToHome");
     QFont linkFont = m_veltranoLink->font();
     linkFont.setBold(true);
     m_veltranoLink->setFont(linkFont);
@@ -266,7 +272,7 @@ void ExitWindow::load() {
 
     m_platform.seedRandom();
     const int k = std::clamp(static_cast<int>(std::floor(4 * m_platform.random())), 0, 3);
-    m_promotion->setText(fromUtf8(PromotionTexts[static_cast<std::size_t>(k)]));
+    m_promotion->setText(tr(PromotionTexts[static_cast<std::size_t>(k)]));
 
     setWindowFlag(Qt::WindowStaysOnTopHint);
 }
@@ -292,8 +298,8 @@ void ExitWindow::submitReferral() {
     request.friendName = trimSpaces(fieldText(m_friendName));
     request.friendEmail = trimSpaces(fieldText(m_friendEmail));
 
-    const auto refuse = [this](std::string_view message) {
-        m_platform.showMessage(this, fromUtf8(message), MessageIcon::Error, MessageButtons::Ok);
+    const auto refuse = [this](const char* message) {
+        m_platform.showMessage(this, referralText(message), MessageIcon::Error, MessageButtons::Ok);
     };
     if (request.email == request.friendEmail)
         return refuse(ReferralMessage::DistinctEmails);
@@ -344,7 +350,7 @@ void ExitWindow::restorePlaceholder(QWidget* field) {
 bool ExitWindow::refuseSpace(QLineEdit* field, const QString& typed) {
     if (typed != QLatin1String(" "))
         return false;
-    m_platform.showMessage(this, fromUtf8(ReferralMessage::SpaceInEmail), MessageIcon::Error,
+    m_platform.showMessage(this, referralText(ReferralMessage::SpaceInEmail), MessageIcon::Error,
                            MessageButtons::Ok);
     field->setFocus(Qt::OtherFocusReason);
     return true;
@@ -366,14 +372,14 @@ void ExitWindow::setFieldText(QWidget* field, const QString& text) {
 
 QString ExitWindow::placeholderOf(QWidget* field) const {
     if (field == m_name)
-        return fromUtf8(Placeholder::Name);
+        return referralText(Placeholder::Name);
     if (field == m_email)
-        return fromUtf8(Placeholder::Email);
+        return referralText(Placeholder::Email);
     if (field == m_friendName)
-        return fromUtf8(Placeholder::FriendName);
+        return referralText(Placeholder::FriendName);
     if (field == m_friendEmail)
-        return fromUtf8(Placeholder::FriendEmail);
-    return fromUtf8(Placeholder::Message);
+        return referralText(Placeholder::FriendEmail);
+    return referralText(Placeholder::Message);
 }
 
 } // namespace quenlow

@@ -37,23 +37,29 @@ QComboBox* dateList(const char* name, const QString& accessibleName, int charact
     return named(new DateList(accessibleName, characters, parent), name);
 }
 
-template <typename Texts> QStringList itemTexts(const Texts& texts) {
-    QStringList items;
+// Each item shows its text, in the user's language where the engine marks it for translation,
+// and carries the engine's own text as its data: the month's English name is what the reading
+// takes and a saved reading holds.
+template <typename Texts>
+void addItems(QComboBox* list, const Texts& texts, std::string_view context = {}) {
     for (std::string_view text : texts)
-        items << fromUtf8(text);
-    return items;
+        list->addItem(context.empty() ? fromUtf8(text) : translated(context, text), fromUtf8(text));
 }
 
 void select(QComboBox* list, const std::string& value) {
-    const int index =
-        list->findText(QString::fromStdString(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = list->findData(QString::fromStdString(value), Qt::UserRole,
+                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
 }
 
+std::string selected(const QComboBox* list) {
+    return list->currentData().toString().toStdString();
+}
+
 PersonEntry entry(const QLineEdit* name, const std::array<QComboBox*, 3>& date) {
-    return {name->text().toStdString(), date[Day]->currentText().toStdString(),
-            date[Month]->currentText().toStdString(), date[Year]->currentText().toStdString()};
+    return {name->text().toStdString(), selected(date[Day]), selected(date[Month]),
+            selected(date[Year])};
 }
 
 } // namespace
@@ -68,23 +74,25 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
     m_forum = makeForumLabel(m_platform, central);
     layout->addWidget(m_forum);
 
-    auto* cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    auto* cmdOpen = new QPushButton(tr("&Open Previously Saved Reading"), central);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setFont(boldVerdana());
     layout->addWidget(cmdOpen);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(createPersonFrame(
-        "fraDetails", QStringLiteral("Your Details"), QStringLiteral("Your"),
+        "fraDetails", tr("Your Details"),
+        {tr("Your name"), tr("Your birth month"), tr("Your birth day"), tr("Your birth year")},
         {"Label1", "Label2", "txtName", "cboMonth", "cboDate", "cboYear"}, m_userName, m_userDate));
     frames->addWidget(
-        createPersonFrame("Frame1", QStringLiteral("Your Travel Companion's Details"),
-                          QStringLiteral("Your companion's"),
+        createPersonFrame("Frame1", tr("Your Travel Companion's Details"),
+                          {tr("Your companion's name"), tr("Your companion's birth month"),
+                           tr("Your companion's birth day"), tr("Your companion's birth year")},
                           {"Label5", "Label4", "txtName2", "cboMonth2", "cboDate2", "cboYear2"},
                           m_companionName, m_companionDate));
     layout->addLayout(frames);
 
-    auto* cmdProceed = new QPushButton(QStringLiteral("&Get Our Travel Compatibility"), central);
+    auto* cmdProceed = new QPushButton(tr("&Get Our Travel Compatibility"), central);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setFont(boldVerdana());
     layout->addWidget(cmdProceed);
@@ -116,28 +124,28 @@ InputWindow::InputWindow(Platform& platform, QWidget* parent) : MainWindow(platf
 }
 
 QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& caption,
-                                        const QString& whose,
+                                        const std::array<QString, 4>& fieldNames,
                                         const std::array<const char*, 6>& names,
                                         QLineEdit*& nameBox, std::array<QComboBox*, 3>& lists) {
     auto* frame = new QGroupBox(caption, centralWidget());
     frame->setObjectName(QLatin1String(frameName));
     frame->setFont(boldVerdana());
     auto* column = new QVBoxLayout(frame);
-    QLabel* nameHeading = heading(names[0], QStringLiteral("Name"), frame);
+    QLabel* nameHeading = heading(names[0], tr("Name"), frame);
     column->addWidget(nameHeading);
     nameBox = new QLineEdit(frame);
     nameBox->setObjectName(QLatin1String(names[2]));
     nameBox->setFont(plainFont());
     // A screen reader names each field with its owner and part: "Your companion's birth day".
-    nameBox->setAccessibleName(whose + QStringLiteral(" name"));
+    nameBox->setAccessibleName(fieldNames[0]);
     announceFocusFirst(nameBox);
     nameHeading->setBuddy(nameBox);
     column->addWidget(nameBox);
-    column->addWidget(heading(names[1], QStringLiteral("Birth Day"), frame));
+    column->addWidget(heading(names[1], tr("Birth Day"), frame));
     auto* row = new QHBoxLayout;
-    lists[Month] = dateList(names[3], whose + QStringLiteral(" birth month"), 7, frame);
-    lists[Day] = dateList(names[4], whose + QStringLiteral(" birth day"), 2, frame);
-    lists[Year] = dateList(names[5], whose + QStringLiteral(" birth year"), 4, frame);
+    lists[Month] = dateList(names[3], fieldNames[1], 7, frame);
+    lists[Day] = dateList(names[4], fieldNames[2], 2, frame);
+    lists[Year] = dateList(names[5], fieldNames[3], 4, frame);
     for (QComboBox* list : lists)
         row->addWidget(list);
     row->setStretch(Month, 3);
@@ -148,29 +156,25 @@ QWidget* InputWindow::createPersonFrame(const char* frameName, const QString& ca
 }
 
 void InputWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(addMenuAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     addWebMenus();
 }
 
 void InputWindow::fillLists() {
-    const QStringList months = itemTexts(MonthList);
-    const QStringList days = itemTexts(DayList);
-    const QStringList years = itemTexts(yearList());
     for (const auto& date : {m_userDate, m_companionDate}) {
-        date[Month]->addItems(months);
-        date[Day]->addItems(days);
-        date[Year]->addItems(years);
+        addItems(date[Month], MonthList, "Calendar");
+        addItems(date[Day], DayList);
+        addItems(date[Year], yearList());
         for (QComboBox* list : date)
             list->setCurrentIndex(0);
     }
 }
 
 QString InputWindow::refusalMessage(const Refusal& refusal) {
-    return refusal.missingName == Person::User
-               ? QStringLiteral("Please enter your name")
-               : QStringLiteral("Please enter your companion's name");
+    return refusal.missingName == Person::User ? tr("Please enter your name")
+                                               : tr("Please enter your companion's name");
 }
 
 void InputWindow::focusName(Person person) {
@@ -197,15 +201,15 @@ void InputWindow::chooseSavedReading() {
     // opens no dialog beside the farewell screen.
     if (isClosed())
         return;
-    const QString path = m_platform.chooseOpenFile(this, QStringLiteral("Select the source file"),
-                                                   QStringLiteral("Quenlow (*.qnl)"));
+    const QString path =
+        m_platform.chooseOpenFile(this, tr("Select the source file"), tr("Quenlow (*.qnl)"));
     if (!path.isEmpty())
         openSavedReading(path);
 }
 
 void InputWindow::openSavedReading(const QString& path) {
     if (!path.endsWith(QStringLiteral("qnl"), Qt::CaseSensitive)) {
-        m_platform.showMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Error,
+        m_platform.showMessage(this, tr("Please Check The File."), MessageIcon::Error,
                                MessageButtons::Ok);
         return;
     }

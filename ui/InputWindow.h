@@ -39,7 +39,9 @@ signals:
     void savedReadingOpened();
 
 private:
-    QWidget* createPersonFrame(const char* frameName, const QString& caption, const QString& whose,
+    // fieldNames: the accessible names of the name box and the month, day and year lists.
+    QWidget* createPersonFrame(const char* frameName, const QString& caption,
+                               const std::array<QString, 4>& fieldNames,
                                const std::array<const char*, 6>& names, QLineEdit*& nameBox,
                                std::array<QComboBox*, 3>& lists);
     void createMenus();

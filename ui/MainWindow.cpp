@@ -33,20 +33,20 @@ QAction* MainWindow::addPageAction(QMenu* menu, const char* name, const QString&
 
 void MainWindow::addWebMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    addPageAction(help, "mnuOnline", QStringLiteral("&Online Help"), Page::Help);
-    addPageAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"), Page::Home);
+    QMenu* help = bar->addMenu(tr("&Help"));
+    addPageAction(help, "mnuOnline", tr("&Online Help"), Page::Help);
+    addPageAction(help, "mnuVisit", tr("&Visit Us Online"), Page::Home);
     help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    addPageAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"), Page::Download);
+    addPageAction(help, "mnuUpdate", tr("Check for Software &Update"), Page::Download);
     help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    connect(addMenuAction(help, "mnuAbout", QStringLiteral("&About Software")), &QAction::triggered,
-            this, &MainWindow::aboutRequested);
+    connect(addMenuAction(help, "mnuAbout", tr("&About Software")), &QAction::triggered, this,
+            &MainWindow::aboutRequested);
 
-    QAction* donate = bar->addAction(QStringLiteral("&Donate"));
+    QAction* donate = bar->addAction(tr("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
     connect(donate, &QAction::triggered, this, [this] { openWebPage(m_platform, Page::Donate); });
     // Never offered: nothing in the program switches it on.
-    QAction* makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    QAction* makeMoney = bar->addAction(tr("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setEnabled(false);
     makeMoney->setVisible(false);

@@ -6,6 +6,7 @@
 #include "ui/WebPages.h"
 #include "ui/WindowSetUp.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStackedLayout>
 
@@ -34,11 +35,12 @@ LinkLabel* makeOfferLabel(Platform& platform, const char* name, const QString& t
 } // namespace
 
 LinkLabel* makeForumLabel(Platform& platform, QWidget* window) {
-    auto* label = named(
-        new LinkLabel(QStringLiteral("Click here to visit www.quenlow.example, the most popular "
-                                     "esoteric forum online!"),
-                      window),
-        "Label14");
+    auto* label =
+        named(new LinkLabel(QCoreApplication::translate(
+                                "Promotions", "Click here to visit www.quenlow.example, the "
+                                              "most popular esoteric forum online!"),
+                            window),
+              "Label14");
     label->setAlignment(Qt::AlignCenter);
     QFont f = boldVerdana(8.25);
     f.setUnderline(true);
@@ -51,20 +53,20 @@ LinkLabel* makeForumLabel(Platform& platform, QWidget* window) {
 
 OfferFrame::OfferFrame(Platform& platform, QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("fraFullBrand"));
-    setAccessibleName(QStringLiteral("Offers"));
+    setAccessibleName(tr("Offers"));
     auto* stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
     m_coBrand = makeOfferLabel(
         platform, "lblCobrand",
-        QStringLiteral("Co-brand this software for your site: put your site's name and link "
-                       "here to increase loyalty and traffic. See Help for details, or click "
-                       "here for more info on co-branding."),
+        tr("Co-brand this software for your site: put your site's name and link here to "
+           "increase loyalty and traffic. See Help for details, or click here for more info on "
+           "co-branding."),
         Page::CoBrand, this);
     m_fullBrand = makeOfferLabel(
         platform, "lblFullBrand",
-        QStringLiteral("Home business opportunity: start your own Internet business and make "
-                       "money online. Get this software fully branded for your website - click "
-                       "here for more details."),
+        tr("Home business opportunity: start your own Internet business and make money "
+           "online. Get this software fully branded for your website - click here for more "
+           "details."),
         Page::FullyBranded, this);
     stack->addWidget(m_coBrand);
     stack->addWidget(m_fullBrand);

@@ -1,9 +1,9 @@
 #include "ui/Referral.h"
 
 #include "platform/Platform.h"
-#include "ui/Text.h"
 #include "ui/WebPages.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace quenlow {
@@ -15,6 +15,10 @@ std::string queryValue(const QString& value) {
 
 } // namespace
 
+QString referralText(const char* english) {
+    return QCoreApplication::translate("Referral", english);
+}
+
 std::string referralAddress(const ReferralRequest& request) {
     return pageAddress(Page::ReferAFriend) + "&taf1=" + queryValue(request.name) +
            "&taf2=" + queryValue(request.email) + "&taf3=" + queryValue(request.message) +
@@ -25,8 +29,8 @@ std::string referralAddress(const ReferralRequest& request) {
 bool submitReferral(Platform& platform, const ReferralRequest& request, QWidget* parent) {
     struct Check {
         const QString& value;
-        std::string_view placeholder;
-        std::string_view message;
+        const char* placeholder;
+        const char* message;
     };
     const Check checks[] = {
         {request.name, Placeholder::Name, ReferralMessage::MissingName},
@@ -36,8 +40,8 @@ bool submitReferral(Platform& platform, const ReferralRequest& request, QWidget*
         {request.friendEmail, Placeholder::FriendEmail, ReferralMessage::MissingFriendEmail},
     };
     for (const Check& check : checks) {
-        if (check.value.isEmpty() || check.value == fromUtf8(check.placeholder)) {
-            platform.showMessage(parent, fromUtf8(check.message), MessageIcon::Error,
+        if (check.value.isEmpty() || check.value == referralText(check.placeholder)) {
+            platform.showMessage(parent, referralText(check.message), MessageIcon::Error,
                                  MessageButtons::Ok);
             return false;
         }

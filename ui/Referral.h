@@ -11,25 +11,35 @@ namespace quenlow {
 
 class Platform;
 
-// The refer-a-friend form's placeholders: each field shows its own until the user types.
+// The refer-a-friend form's placeholders and messages, in English; referralText gives them in
+// the user's language. Each field shows its placeholder until the user types.
 namespace Placeholder {
-inline constexpr std::string_view Name = "Your Name";
-inline constexpr std::string_view Email = "Your Email Address";
-inline constexpr std::string_view Message = "Your Message";
-inline constexpr std::string_view FriendName = "Friend's Name";
-inline constexpr std::string_view FriendEmail = "Friend's Email Address";
+inline constexpr const char* Name = QT_TRANSLATE_NOOP("Referral", "Your Name");
+inline constexpr const char* Email = QT_TRANSLATE_NOOP("Referral", "Your Email Address");
+inline constexpr const char* Message = QT_TRANSLATE_NOOP("Referral", "Your Message");
+inline constexpr const char* FriendName = QT_TRANSLATE_NOOP("Referral", "Friend's Name");
+inline constexpr const char* FriendEmail = QT_TRANSLATE_NOOP("Referral", "Friend's Email Address");
 } // namespace Placeholder
 
 namespace ReferralMessage {
-inline constexpr std::string_view DistinctEmails = "Please Enter Distinct Email Addresses";
-inline constexpr std::string_view ProperEmail = "Please Enter Proper Email Address";
-inline constexpr std::string_view MissingName = "Please Enter Your Name";
-inline constexpr std::string_view MissingEmail = "Please Enter Your Email";
-inline constexpr std::string_view MissingMessage = "Please Enter Your Message";
-inline constexpr std::string_view MissingFriendName = "Please Enter Your Friend's Name";
-inline constexpr std::string_view MissingFriendEmail = "Please Enter Your Friend's Email";
-inline constexpr std::string_view SpaceInEmail = "Email Address Cannot Contain Space";
+inline constexpr const char* DistinctEmails =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Distinct Email Addresses");
+inline constexpr const char* ProperEmail =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Proper Email Address");
+inline constexpr const char* MissingName = QT_TRANSLATE_NOOP("Referral", "Please Enter Your Name");
+inline constexpr const char* MissingEmail =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Your Email");
+inline constexpr const char* MissingMessage =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Your Message");
+inline constexpr const char* MissingFriendName =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Name");
+inline constexpr const char* MissingFriendEmail =
+    QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Email");
+inline constexpr const char* SpaceInEmail =
+    QT_TRANSLATE_NOOP("Referral", "Email Address Cannot Contain Space");
 } // namespace ReferralMessage
+
+QString referralText(const char* english);
 
 // The last refer-a-friend entries, line breaks as CR LF.
 struct ReferralRequest {

@@ -28,7 +28,7 @@ namespace quenlow {
 ReportArea::ReportArea(Platform& platform, QWidget* parent)
     : QTextEdit(parent), m_platform(platform) {
     setObjectName(QStringLiteral("RTB"));
-    setAccessibleName(QStringLiteral("Report"));
+    setAccessibleName(tr("Report"));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
@@ -244,8 +244,8 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
         buttons->addWidget(b);
         return b;
     };
-    QPushButton* cmdSave = button("cmdSave", QStringLiteral("&Save"), &ReportWindow::save);
-    QPushButton* cmdPrint = button("cmdPrint", QStringLiteral("&Print"), &ReportWindow::print);
+    QPushButton* cmdSave = button("cmdSave", tr("&Save"), &ReportWindow::save);
+    QPushButton* cmdPrint = button("cmdPrint", tr("&Print"), &ReportWindow::print);
     buttons->addSpacing(1);
     layout->addLayout(buttons);
 
@@ -264,7 +264,7 @@ ReportWindow::ReportWindow(const Reading& reading, Platform& platform, QWidget* 
 void ReportWindow::placeReport() {
     m_area->setLinkDetection(true);
     QTextCursor cursor(m_area->document());
-    for (const ReportRun& run : composeReport(m_reading)) {
+    for (const ReportRun& run : composeReport(m_reading, translatedUtf8)) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
@@ -295,29 +295,26 @@ void ReportWindow::print() {
     }
     // No printer: the same pages go to a PDF file, if the user wants one.
     const MessageAnswer answer = m_platform.showMessage(
-        this,
-        QStringLiteral(
-            "No printer is set up on this computer. Save the report as a PDF file instead?"),
+        this, tr("No printer is set up on this computer. Save the report as a PDF file instead?"),
         MessageIcon::Information, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return;
-    const QString path =
-        m_platform.chooseSaveFile(this, QStringLiteral("Save the report as PDF"),
-                                  QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = m_platform.chooseSaveFile(this, tr("Save the report as PDF"),
+                                                   tr("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const QString reason = m_platform.printToPdf(*m_area->document(), path);
     if (!reason.isEmpty())
         m_platform.showMessage(this,
-                               QStringLiteral("The report could not be saved as %1: %2")
+                               tr("The report could not be saved as %1: %2")
                                    .arg(QDir::toNativeSeparators(path), reason),
                                MessageIcon::Error, MessageButtons::Ok);
 }
 
 void ReportWindow::save() {
-    const QString path = m_platform.chooseSaveFile(
-        this, QStringLiteral("Save Your Quenlow Result ...."),
-        QStringLiteral("Rich Text Format (*.qnl)"), QStringLiteral("qnl"));
+    const QString path =
+        m_platform.chooseSaveFile(this, tr("Save Your Quenlow Result ...."),
+                                  tr("Rich Text Format (*.qnl)"), QStringLiteral("qnl"));
     if (path.isEmpty())
         return;
     writeSavedReading(path, m_reading);

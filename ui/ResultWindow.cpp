@@ -53,13 +53,18 @@ std::string_view initialPairText() {
     return row ? PairTable[static_cast<std::size_t>(*row)].Text : std::string_view();
 }
 
-// How a stored value reads on screen: "&&" as "&", line breaks kept.
+// How a table value reads on screen, in the user's language: "&&" as "&", line breaks kept.
+QString shown(std::string_view context, std::string_view value) {
+    return displayText(translated(context, value))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QString shown(std::string_view value) {
-    return displayText(fromUtf8(value)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown("SignTable", value);
 }
 
 QString plain(std::string_view text) {
-    return fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return translated("SignTable", text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QLabel* valueLabel(const QString& name, const QString& initial, const QString& accessibleName,
@@ -96,10 +101,10 @@ ResultWindow::ResultWindow(Platform& platform, QWidget* parent) : MainWindow(pla
 
     m_tabs = new QTabBar(central);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_tabs->setAccessibleName(QStringLiteral("Result Pages"));
-    m_tabs->addTab(QStringLiteral("Travel Compatibility"));
-    m_tabs->addTab(QStringLiteral("Your Sun Sign Profile"));
-    m_tabs->addTab(QStringLiteral("Your Companion's Sun Sign Profile"));
+    m_tabs->setAccessibleName(tr("Result Pages"));
+    m_tabs->addTab(tr("Travel Compatibility"));
+    m_tabs->addTab(tr("Your Sun Sign Profile"));
+    m_tabs->addTab(tr("Your Companion's Sun Sign Profile"));
     m_tabs->setFont(boldVerdana());
     m_tabs->setFixedHeight(26);
     m_tabs->setExpanding(false);
@@ -163,9 +168,9 @@ QWidget* ResultWindow::createButtons() {
         connect(b, &QPushButton::clicked, this, signal);
         return b;
     };
-    button("cmdPrint", QStringLiteral("&Print"), &ResultWindow::printRequested);
-    button("cmdExit", QStringLiteral("E&xit"), &QWidget::close);
-    QPushButton* cmdBack = button("cmdBack", QStringLiteral("&Back"), &ResultWindow::backRequested);
+    button("cmdPrint", tr("&Print"), &ResultWindow::printRequested);
+    button("cmdExit", tr("E&xit"), &QWidget::close);
+    QPushButton* cmdBack = button("cmdBack", tr("&Back"), &ResultWindow::backRequested);
     layout->addStretch(1);
     // The forum line and the offer follow the buttons.
     chainLinks(cmdBack, m_forum, m_offers);
@@ -173,14 +178,14 @@ QWidget* ResultWindow::createButtons() {
 }
 
 void ResultWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addMenuAction(file, "mnuPrint", QStringLiteral("&Print")), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(addMenuAction(file, "mnuPrint", tr("&Print")), &QAction::triggered, this,
             &ResultWindow::printRequested);
     file->addSeparator();
-    connect(addMenuAction(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
+    connect(addMenuAction(file, "mnuBack", tr("&Back")), &QAction::triggered, this,
             &ResultWindow::backRequested);
     file->addSeparator();
-    connect(addMenuAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(addMenuAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     addWebMenus();
 }
@@ -213,26 +218,22 @@ QFrame* ResultWindow::createTravelPage() {
     auto* page = new QFrame;
     auto* layout = new QVBoxLayout(page);
 
-    QGroupBox* kinds = group("Frame1", QStringLiteral("Kind Of Travel"), page);
+    QGroupBox* kinds = group("Frame1", tr("Kind Of Travel"), page);
     auto* kindsGrid = new QGridLayout(kinds);
-    kindsGrid->addWidget(caption(KindOfTravelCaption, QStringLiteral("Your Kind of Travel"), kinds),
-                         0, 0);
+    kindsGrid->addWidget(caption(KindOfTravelCaption, tr("Your Kind of Travel"), kinds), 0, 0);
     kindsGrid->addWidget(
-        caption(KindOfTravelCaption + 1, QStringLiteral("Your Partner's Kind of Travel"), kinds), 0,
-        1);
+        caption(KindOfTravelCaption + 1, tr("Your Partner's Kind of Travel"), kinds), 0, 1);
 
-    QGroupBox* profiles = group("Frame2", QStringLiteral("Travel Profile"), page);
+    QGroupBox* profiles = group("Frame2", tr("Travel Profile"), page);
     auto* profilesGrid = new QGridLayout(profiles);
+    profilesGrid->addWidget(caption(TravelProfileCaption, tr("Your Travel Profile"), profiles), 0,
+                            0);
     profilesGrid->addWidget(
-        caption(TravelProfileCaption, QStringLiteral("Your Travel Profile"), profiles), 0, 0);
-    profilesGrid->addWidget(caption(TravelProfileCaption + 1,
-                                    QStringLiteral("Your Partner's Travel Profile"), profiles),
-                            0, 1);
+        caption(TravelProfileCaption + 1, tr("Your Partner's Travel Profile"), profiles), 0, 1);
 
     for (int i = 0; i < 2; ++i) {
-        QLabel* kind =
-            valueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i), QStringLiteral("Travel Kind"),
-                       m_captions[KindOfTravelCaption + i]->text(), kinds);
+        QLabel* kind = valueLabel(QStringLiteral("lblKindOfTravel_%1").arg(i), tr("Travel Kind"),
+                                  m_captions[KindOfTravelCaption + i]->text(), kinds);
         kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         kind->setMinimumHeight(46);
         kindsGrid->addWidget(kind, 1, i);
@@ -244,14 +245,13 @@ QFrame* ResultWindow::createTravelPage() {
         m_profiles[i].travelProfile = text;
     }
 
-    QGroupBox* pair = group("Frame3", QStringLiteral("Travel Compatibility"), page);
+    QGroupBox* pair = group("Frame3", tr("Travel Compatibility"), page);
     auto* pairLayout = new QVBoxLayout(pair);
-    QLabel* title =
-        caption(PairTitleCaption, QStringLiteral("Your Partner's Travel Profile"), pair);
+    QLabel* title = caption(PairTitleCaption, tr("Your Partner's Travel Profile"), pair);
     title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     pairLayout->addWidget(title);
     m_travelCompatibility = valueLabel(QStringLiteral("lblTravelCompatibility"),
-                                       shown(initialPairText()), QString(), pair);
+                                       shown("PairTable", initialPairText()), QString(), pair);
     m_travelCompatibility->setWordWrap(true);
     m_travelCompatibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The reading itself is reached with Tab, after the travel profiles; with no name of its
@@ -282,25 +282,26 @@ QFrame* ResultWindow::createProfilePage(int index) {
         QLabel** target;
     };
     const Row rows[] = {
-        {"Element", "lblElement", "Element", &c.element},
-        {"Ruling Planet", "lblRulingPlanet", "Rulling Planet", &c.rulingPlanet},
-        {"Lucky Number", "lblLuckyNumber", "Lucky Number", &c.luckyNumber},
-        {"Lucky Color", "lblLuckyColor", "Lucky Color", &c.luckyColor},
-        {"Lucky Day", "lblLuckyDay", "Lucky Day", &c.luckyDay},
-        {"BirthStone", "lblBirthStone", "Birth Stone", &c.birthStone},
-        {"Quality", "lblQuality", "Quality", &c.quality},
-        {"Compatibility", "lblCompatibility", "Compatibility", &c.compatibility},
+        {QT_TR_NOOP("Element"), "lblElement", QT_TR_NOOP("Element"), &c.element},
+        {QT_TR_NOOP("Ruling Planet"), "lblRulingPlanet", QT_TR_NOOP("Rulling Planet"),
+         &c.rulingPlanet},
+        {QT_TR_NOOP("Lucky Number"), "lblLuckyNumber", QT_TR_NOOP("Lucky Number"), &c.luckyNumber},
+        {QT_TR_NOOP("Lucky Color"), "lblLuckyColor", QT_TR_NOOP("Lucky Color"), &c.luckyColor},
+        {QT_TR_NOOP("Lucky Day"), "lblLuckyDay", QT_TR_NOOP("Lucky Day"), &c.luckyDay},
+        {QT_TR_NOOP("BirthStone"), "lblBirthStone", QT_TR_NOOP("Birth Stone"), &c.birthStone},
+        {QT_TR_NOOP("Quality"), "lblQuality", QT_TR_NOOP("Quality"), &c.quality},
+        {QT_TR_NOOP("Compatibility"), "lblCompatibility", QT_TR_NOOP("Compatibility"),
+         &c.compatibility},
     };
     int row = 0;
     for (const Row& r : rows) {
-        layout->addWidget(caption(firstCaption + row, QLatin1String(r.heading), page), row, 0);
-        *r.target =
-            valueLabel(name(r.control), QLatin1String(r.initial), QLatin1String(r.heading), page);
+        layout->addWidget(caption(firstCaption + row, tr(r.heading), page), row, 0);
+        *r.target = valueLabel(name(r.control), tr(r.initial), tr(r.heading), page);
         layout->addWidget(*r.target, row, 1);
         ++row;
     }
-    QLabel* famousHeading = caption(
-        firstCaption + row, QStringLiteral("Famous Personalities Born Under this Sign"), page);
+    QLabel* famousHeading =
+        caption(firstCaption + row, tr("Famous Personalities Born Under this Sign"), page);
     famousHeading->setWordWrap(true);
     famousHeading->setFixedWidth(200);
     layout->addWidget(famousHeading, row, 0);
@@ -309,27 +310,26 @@ QFrame* ResultWindow::createProfilePage(int index) {
     c.famousPersons->setWordWrap(true);
     layout->addWidget(c.famousPersons, row, 1);
     ++row;
-    layout->addWidget(caption(firstCaption + row, QStringLiteral("Positive Traits"), page), row, 0,
+    layout->addWidget(caption(firstCaption + row, tr("Positive Traits"), page), row, 0,
                       Qt::AlignTop);
-    c.positiveTraits = textBox(name("txtPositiveTraits"), QStringLiteral("Positive Traits"), page);
+    c.positiveTraits = textBox(name("txtPositiveTraits"), tr("Positive Traits"), page);
     layout->addWidget(c.positiveTraits, row, 1, 1, 2);
     layout->setRowStretch(row, 1);
     ++row;
-    layout->addWidget(caption(firstCaption + row, QStringLiteral("Negative Traits"), page), row, 0,
+    layout->addWidget(caption(firstCaption + row, tr("Negative Traits"), page), row, 0,
                       Qt::AlignTop);
-    c.negativeTraits = textBox(name("txtNegativeTraits"), QStringLiteral("Negative Traits"), page);
+    c.negativeTraits = textBox(name("txtNegativeTraits"), tr("Negative Traits"), page);
     layout->addWidget(c.negativeTraits, row, 1, 1, 2);
     layout->setRowStretch(row, 1);
 
     // The sign's name and picture at the top right.
-    c.sunSign =
-        valueLabel(name("lblSunSign"), QStringLiteral("Element"), QStringLiteral("Sun Sign"), page);
+    c.sunSign = valueLabel(name("lblSunSign"), tr("Element"), tr("Sun Sign"), page);
     c.sunSign->setFont(boldVerdana(14));
     c.sunSign->setAlignment(Qt::AlignCenter);
     layout->addWidget(c.sunSign, 0, 2, 2, 1);
     c.picture = new QLabel(page);
     c.picture->setObjectName(name("picSunSign"));
-    c.picture->setAccessibleName(QStringLiteral("Sun Sign Picture"));
+    c.picture->setAccessibleName(tr("Sun Sign Picture"));
     c.picture->setFixedSize(200, 200);
     layout->addWidget(c.picture, 2, 2, 7, 1, Qt::AlignTop | Qt::AlignHCenter);
     return page;
@@ -399,10 +399,10 @@ void ResultWindow::showSignProfile(int person, const SignProfile& profile) {
 }
 
 void ResultWindow::showPairReading(std::string_view title, std::string_view text) {
-    m_captions[PairTitleCaption]->setText(QStringLiteral("Travel Compatibility of ") +
-                                          fromUtf8(title));
+    m_captions[PairTitleCaption]->setText(
+        tr("Travel Compatibility of %1").arg(fromUtf8(translatedPairTitle(title, translatedUtf8))));
     m_captions[PairTitleCaption]->adjustSize();
-    m_travelCompatibility->setText(shown(text));
+    m_travelCompatibility->setText(shown("PairTable", text));
 }
 
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
