@@ -77,6 +77,24 @@ release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/$id.
   head -n 1)
 [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
 
+# German and Spanish: the desktop entry, the saved reading type and the metainfo speak both, the
+# metainfo's description paragraph by paragraph (a software centre drops any it lacks).
+metainfo="$share/metainfo/$id.metainfo.xml"
+for lang in de es; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^${key}\[$lang\]=." "$desktop" || fail "desktop entry lacks ${key}[$lang]"
+  done
+  grep -qF "<comment xml:lang=\"$lang\">" "$share/mime/packages/$id.xml" ||
+    fail "the saved reading type has no $lang comment"
+  grep -qF "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"
+  for tag in p li; do
+    english=$(grep -c "^ *<$tag>" "$metainfo")
+    translated=$(grep -c "^ *<$tag xml:lang=\"$lang\">" "$metainfo")
+    [ "$translated" = "$english" ] ||
+      fail "the metainfo has $translated <$tag> in $lang for $english in English"
+  done
+done
+
 # The program answers --version without a window; a copy that shows one anyway is stopped.
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
