@@ -85,13 +85,19 @@ void GuiTestBase::enter(InputWindow* input, const QString& name, const QString& 
                         const QString& name2, const QString& month2, const QString& day,
                         const QString& day2) {
     QTest::keyClicks(find<QLineEdit>(input, "txtName"), name);
-    find<QComboBox>(input, "cboMonth")->setCurrentText(month);
+    pick(find<QComboBox>(input, "cboMonth"), month);
     if (!day.isEmpty())
-        find<QComboBox>(input, "cboDate")->setCurrentText(day);
+        pick(find<QComboBox>(input, "cboDate"), day);
     QTest::keyClicks(find<QLineEdit>(input, "txtName2"), name2);
-    find<QComboBox>(input, "cboMonth2")->setCurrentText(month2);
+    pick(find<QComboBox>(input, "cboMonth2"), month2);
     if (!day2.isEmpty())
-        find<QComboBox>(input, "cboDate2")->setCurrentText(day2);
+        pick(find<QComboBox>(input, "cboDate2"), day2);
+}
+
+void GuiTestBase::pick(QComboBox* list, const QString& value) {
+    const int index = list->findData(value);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(" has no item ") + value));
+    list->setCurrentIndex(index);
 }
 
 ResultWindow* GuiTestBase::proceed(InputWindow* input) {

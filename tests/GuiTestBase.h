@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class QAction;
+class QComboBox;
 
 namespace quenlow {
 
@@ -59,6 +60,9 @@ protected:
 
     // Starts the program and returns its input window, active.
     InputWindow* start();
+    // Picks the item of a date list by its value (a month's English name), whatever the
+    // language shown.
+    static void pick(QComboBox* list, const QString& value);
     // Types both names and picks both months (and days, when given) in the input window.
     static void enter(InputWindow* input, const QString& name, const QString& month,
                       const QString& name2, const QString& month2, const QString& day = {},
