@@ -1038,7 +1038,7 @@ Deportes acuáticos</translation>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation>Puede que haya una actualización de este programa.</translation>
+        <translation>Puede que haya disponible una actualización de este programa.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
@@ -1049,7 +1049,7 @@ Deportes acuáticos</translation>
     <name>quenlow::AboutWindow</name>
     <message>
         <source>Quenlow generates your travel compatibility based on the sun signs of Western Astrology. This shows how well you and your partner get along as traveling companions. Copyright (c) 2026 Quenlow. All rights reserved.</source>
-        <translation>Quenlow calcula tu compatibilidad de viaje a partir de los signos solares de la astrología occidental y te muestra cómo te entenderás con tu acompañante en la ruta. Copyright (c) 2026 Quenlow. Todos los derechos reservados.</translation>
+        <translation>Quenlow calcula tu compatibilidad de viaje a partir de los signos solares de la astrología occidental y te muestra lo bien que te llevarás con tu acompañante de viaje. Copyright (c) 2026 Quenlow. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -1057,7 +1057,7 @@ Deportes acuáticos</translation>
     </message>
     <message>
         <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
-        <translation>¡Negocio desde casa! Monta tu propio negocio en internet y gana dinero en línea: consigue este programa con la marca de tu propia web.</translation>
+        <translation>¡Trabaja desde casa! Monta tu propio negocio en internet y gana dinero en línea: consigue este programa con la marca de tu propia web.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -1076,7 +1076,7 @@ Deportes acuáticos</translation>
     </message>
     <message>
         <source>Please visit our forum at www.quenlow.example regularly and support it by taking part in the discussions and other activities. Without such regular visits we cannot support and maintain these programs.</source>
-        <translation>Visita a menudo nuestro foro, www.quenlow.example, y apóyalo participando en sus debates y actividades. Sin esas visitas no podemos sostener ni mantener estos programas.</translation>
+        <translation>Visita a menudo nuestro foro, www.quenlow.example, y apóyalo participando en sus debates y actividades. Sin esas visitas no podemos mantener estos programas ni darles soporte.</translation>
     </message>
     <message>
         <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
@@ -1241,11 +1241,11 @@ Deportes acuáticos</translation>
     </message>
     <message>
         <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
-        <translation>Pon el nombre y el enlace de tu web en este programa y gana visitas y lectores fieles. Consulta la Ayuda o haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Pon el nombre y el enlace de tu web en este programa y gana tráfico y visitantes fieles. Consulta la Ayuda o haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
-        <translation>Negocio desde casa: monta tu propio negocio en internet y gana dinero en línea. Consigue este programa con la marca de tu web: haz clic aquí para saber más.</translation>
+        <translation>Trabaja desde casa: monta tu propio negocio en internet y gana dinero en línea. Consigue este programa con la marca de tu web: haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1313,7 @@ Deportes acuáticos</translation>
     </message>
     <message>
         <source>Your Companion&apos;s Sun Sign Profile</source>
-        <translation>Perfil de tu acompañante</translation>
+        <translation>Perfil del signo solar de tu acompañante</translation>
     </message>
     <message>
         <source>&amp;Print</source>
