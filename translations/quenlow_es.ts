@@ -5,51 +5,51 @@
     <name>Calendar</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -368,157 +368,157 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
     <name>Promotions</name>
     <message>
         <source>Click here to visit www.quenlow.example, the most popular esoteric forum online!</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita www.quenlow.example, ¡el foro esotérico más popular de internet!</translation>
     </message>
 </context>
 <context>
     <name>Referral</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mensaje</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos direcciones de correo deben ser distintas</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una dirección de correo válida</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu correo electrónico</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu mensaje</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo no puede contener espacios</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: </translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The date of birth: %1 the month&apos;s name, %2 the day, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 de %3</translation>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento: </translation>
     </message>
     <message>
         <source>Element: </source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento: </translation>
     </message>
     <message>
         <source>Ruling Planet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente: </translation>
     </message>
     <message>
         <source>Positive Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rasgos positivos: </translation>
     </message>
     <message>
         <source>Negative Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rasgos negativos: </translation>
     </message>
     <message>
         <source>Lucky Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la suerte: </translation>
     </message>
     <message>
         <source>Lucky Color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la suerte: </translation>
     </message>
     <message>
         <source>Lucky Day: </source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la suerte: </translation>
     </message>
     <message>
         <source>Compatibility: </source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad: </translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign: </source>
-        <translation type="unfinished"></translation>
+        <translation>Famosos nacidos bajo este signo: </translation>
     </message>
     <message>
         <source>Birth Stone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Piedra natal: </translation>
     </message>
     <message>
         <source>Quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cualidad: </translation>
     </message>
     <message>
         <source>Travel Kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de viaje: </translation>
     </message>
     <message>
         <source>Travel Profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil viajero: </translation>
     </message>
     <message>
         <source>Report Generated By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe generado por %1</translation>
     </message>
     <message>
         <source>Your Sun Sign Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de tu signo solar</translation>
     </message>
     <message>
         <source>Your Companion&apos;s Sun Sign Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del signo solar de tu acompañante</translation>
     </message>
     <message>
         <source>Compatibility : </source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad: </translation>
     </message>
     <message>
         <source>Compatibility Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la compatibilidad: </translation>
     </message>
 </context>
 <context>
@@ -1038,390 +1038,390 @@ Deportes acuáticos</translation>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que haya disponible una actualización de este programa.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres buscar actualizaciones?</translation>
     </message>
 </context>
 <context>
     <name>quenlow::AboutWindow</name>
     <message>
         <source>Quenlow generates your travel compatibility based on the sun signs of Western Astrology. This shows how well you and your partner get along as traveling companions. Copyright (c) 2026 Quenlow. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenlow calcula tu compatibilidad de viaje a partir de los signos solares de la astrología occidental y te muestra lo bien que te llevarás con tu acompañante de viaje. Copyright (c) 2026 Quenlow. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para visitar %1</translation>
     </message>
     <message>
         <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Trabaja desde casa! Monta tu propio negocio en internet y gana dinero en línea: consigue este programa con la marca de tu propia web.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ExitWindow</name>
     <message>
         <source>Free programs like this one can be created and maintained only with the support of their users. The best way to support us is to visit our forum at www.quenlow.example regularly and take part in its discussions and other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los programas gratuitos como este solo existen gracias al apoyo de sus usuarios. La mejor forma de apoyarnos es visitar a menudo nuestro foro, www.quenlow.example, y participar en sus debates y actividades.</translation>
     </message>
     <message>
         <source>Please visit our forum at www.quenlow.example regularly and support it by taking part in the discussions and other activities. Without such regular visits we cannot support and maintain these programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita a menudo nuestro foro, www.quenlow.example, y apóyalo participando en sus debates y actividades. Sin esas visitas no podemos mantener estos programas ni darles soporte.</translation>
     </message>
     <message>
         <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>www.quenlow.example es un foro gratuito dedicado a todo lo esotérico. Para ayudarnos a desarrollar y mantener este programa, visítalo a menudo.</translation>
     </message>
     <message>
         <source>Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in its discussions and activities helps us maintain and develop more programs like this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuestro foro, www.quenlow.example, necesita tu ayuda! Visitarlo a menudo y participar en sus debates y actividades nos ayuda a mantener y crear más programas como este.</translation>
     </message>
     <message>
         <source>Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult programs. They are simple, easy to use, fun and informative. Try them out and share the experience with your friends and family!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te ha gustado este programa? Prueba también nuestros programas de astrología, videncia, tarot, numerología y ocultismo. Son sencillos, fáciles de usar, divertidos e informativos. ¡Pruébalos y comparte la experiencia con tu familia y amigos!</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar %1 ahora</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomiéndanos a un amigo</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recomendar ahora</translation>
     </message>
     <message>
         <source>Download Veltrano</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar Veltrano</translation>
     </message>
     <message>
         <source>Click Here To Visit Veltrano</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita Veltrano aquí</translation>
     </message>
 </context>
 <context>
     <name>quenlow::InputWindow</name>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir una lectura guardada</translation>
     </message>
     <message>
         <source>Your Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Your birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mes de nacimiento</translation>
     </message>
     <message>
         <source>Your birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu día de nacimiento</translation>
     </message>
     <message>
         <source>Your birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu año de nacimiento</translation>
     </message>
     <message>
         <source>Your Travel Companion&apos;s Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de tu acompañante de viaje</translation>
     </message>
     <message>
         <source>Your companion&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu acompañante</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento de tu acompañante</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento de tu acompañante</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento de tu acompañante</translation>
     </message>
     <message>
         <source>&amp;Get Our Travel Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver nuestra compatibilidad de viaje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Please enter your companion&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de tu acompañante</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el archivo que quieres abrir</translation>
     </message>
     <message>
         <source>Quenlow (*.qnl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenlow (*.qnl)</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba el archivo.</translation>
     </message>
 </context>
 <context>
     <name>quenlow::MainWindow</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en la web</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca del programa</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donar</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganar dinero en línea</translation>
     </message>
 </context>
 <context>
     <name>quenlow::OfferFrame</name>
     <message>
         <source>Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofertas</translation>
     </message>
     <message>
         <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon el nombre y el enlace de tu web en este programa y gana tráfico y visitantes fieles. Consulta la Ayuda o haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja desde casa: monta tu propio negocio en internet y gana dinero en línea. Consigue este programa con la marca de tu web: haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
     <name>quenlow::Program</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa ya se está ejecutando</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ReportArea</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ReportWindow</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>No printer is set up on this computer. Save the report as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo. ¿Quieres guardar el informe como archivo PDF?</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe como PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el informe como %1: %2</translation>
     </message>
     <message>
         <source>Save Your Quenlow Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tu resultado de Quenlow</translation>
     </message>
     <message>
         <source>Rich Text Format (*.qnl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto enriquecido (*.qnl)</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ResultWindow</name>
     <message>
         <source>Result Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del resultado</translation>
     </message>
     <message>
         <source>Travel Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de viaje</translation>
     </message>
     <message>
         <source>Your Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de tu signo solar</translation>
     </message>
     <message>
         <source>Your Companion&apos;s Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil del signo solar de tu acompañante</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Kind Of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de viaje</translation>
     </message>
     <message>
         <source>Your Kind of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tipo de viaje</translation>
     </message>
     <message>
         <source>Your Partner&apos;s Kind of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de viaje de tu acompañante</translation>
     </message>
     <message>
         <source>Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil viajero</translation>
     </message>
     <message>
         <source>Your Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu perfil viajero</translation>
     </message>
     <message>
         <source>Your Partner&apos;s Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil viajero de tu acompañante</translation>
     </message>
     <message>
         <source>Travel Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de viaje</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>Rulling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la suerte</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la suerte</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la suerte</translation>
     </message>
     <message>
         <source>BirthStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedra natal</translation>
     </message>
     <message>
         <source>Birth Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedra natal</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualidad</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad</translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Famosos nacidos bajo este signo</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasgos positivos</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasgos negativos</translation>
     </message>
     <message>
         <source>Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar</translation>
     </message>
     <message>
         <source>Sun Sign Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del signo solar</translation>
     </message>
     <message>
         <source>Travel Compatibility of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de viaje entre %1</translation>
     </message>
 </context>
 </TS>
