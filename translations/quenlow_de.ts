@@ -1057,7 +1057,7 @@ Wassersport</translation>
     </message>
     <message>
         <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
-        <translation>Geschäftsidee für zu Hause! Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft: dieses Programm ganz unter Ihrer Marke, für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause! Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld: mit diesem Programm unter Ihrer eigenen Marke.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -1080,7 +1080,7 @@ Wassersport</translation>
     </message>
     <message>
         <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
-        <translation>www.quenlow.example ist ein kostenloses Diskussionsforum rund um alle esoterischen Themen. Bitte besuchen Sie es regelmäßig: So helfen Sie uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
+        <translation>www.quenlow.example ist ein kostenloses Onlineforum rund um die Esoterik. Bitte besuchen Sie es regelmäßig: So helfen Sie uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in its discussions and activities helps us maintain and develop more programs like this one.</source>
@@ -1088,7 +1088,7 @@ Wassersport</translation>
     </message>
     <message>
         <source>Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult programs. They are simple, easy to use, fun and informative. Try them out and share the experience with your friends and family!</source>
-        <translation>Hat Ihnen dieses Programm gefallen? Dann probieren Sie auch unsere anderen Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem aus. Sie sind einfach zu bedienen, unterhaltsam und informativ. Testen Sie sie und erzählen Sie Freunden und Familie davon!</translation>
+        <translation>Hat Ihnen dieses Programm gefallen? Dann probieren Sie auch unsere anderen Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus aus. Sie sind einfach zu bedienen, unterhaltsam und informativ. Testen Sie sie und erzählen Sie Freunden und Familie davon!</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
@@ -1241,11 +1241,11 @@ Wassersport</translation>
     </message>
     <message>
         <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
-        <translation>Co-Branding für Ihre Website: Platzieren Sie hier Namen und Link Ihrer Website – für mehr Stammbesucher und Traffic. Details finden Sie in der Hilfe oder hier per Klick.</translation>
+        <translation>Co-Branding für Ihre Website: Ihr Name und Ihr Link an dieser Stelle bringen treue Besucher und mehr Traffic. Mehr dazu in der Hilfe oder mit einem Klick hier.</translation>
     </message>
     <message>
         <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft. Dieses Programm ganz unter Ihrer Marke für Ihre Website – hier klicken für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft – mit diesem Programm unter Ihrer Marke. Klicken Sie hier für Details.</translation>
     </message>
 </context>
 <context>
