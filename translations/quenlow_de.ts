@@ -5,51 +5,51 @@
     <name>Calendar</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -368,157 +368,157 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
     <name>Promotions</name>
     <message>
         <source>Click here to visit www.quenlow.example, the most popular esoteric forum online!</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie www.quenlow.example, das beliebteste Esoterikforum im Netz!</translation>
     </message>
 </context>
 <context>
     <name>Referral</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name Ihres Freundes</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The date of birth: %1 the month&apos;s name, %2 the day, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1 %3</translation>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>Element: </source>
-        <translation type="unfinished"></translation>
+        <translation>Element: </translation>
     </message>
     <message>
         <source>Ruling Planet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Herrscherplanet: </translation>
     </message>
     <message>
         <source>Positive Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stärken: </translation>
     </message>
     <message>
         <source>Negative Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächen: </translation>
     </message>
     <message>
         <source>Lucky Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glückszahl: </translation>
     </message>
     <message>
         <source>Lucky Color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksfarbe: </translation>
     </message>
     <message>
         <source>Lucky Day: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glückstag: </translation>
     </message>
     <message>
         <source>Compatibility: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Sternzeichen: </translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign: </source>
-        <translation type="unfinished"></translation>
+        <translation>Berühmte Persönlichkeiten dieses Zeichens: </translation>
     </message>
     <message>
         <source>Birth Stone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsstein: </translation>
     </message>
     <message>
         <source>Quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität: </translation>
     </message>
     <message>
         <source>Travel Kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reisestil: </translation>
     </message>
     <message>
         <source>Travel Profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseprofil: </translation>
     </message>
     <message>
         <source>Report Generated By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellt von %1</translation>
     </message>
     <message>
         <source>Your Sun Sign Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Sternzeichen im Detail</translation>
     </message>
     <message>
         <source>Your Companion&apos;s Sun Sign Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sternzeichen Ihrer Begleitung im Detail</translation>
     </message>
     <message>
         <source>Compatibility : </source>
-        <translation type="unfinished"></translation>
+        <translation>Reisekompatibilität: </translation>
     </message>
     <message>
         <source>Compatibility Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung: </translation>
     </message>
 </context>
 <context>
@@ -1038,390 +1038,390 @@ Wassersport</translation>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Programm ist möglicherweise eine neue Version verfügbar.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt nach Updates suchen?</translation>
     </message>
 </context>
 <context>
     <name>quenlow::AboutWindow</name>
     <message>
         <source>Quenlow generates your travel compatibility based on the sun signs of Western Astrology. This shows how well you and your partner get along as traveling companions. Copyright (c) 2026 Quenlow. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenlow ermittelt anhand der Sternzeichen der westlichen Astrologie Ihre Reisekompatibilität: wie gut Sie und Ihre Begleitung als Reisegefährten zusammenpassen. Copyright (c) 2026 Quenlow. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken und %1 besuchen</translation>
     </message>
     <message>
         <source>Home business opportunity! Start your own Internet business and make money online: get this software fully branded for your own web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftsidee für zu Hause! Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld: mit diesem Programm unter Ihrer eigenen Marke.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier erfahren Sie mehr</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ExitWindow</name>
     <message>
         <source>Free programs like this one can be created and maintained only with the support of their users. The best way to support us is to visit our forum at www.quenlow.example regularly and take part in its discussions and other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlose Programme wie dieses gibt es nur dank der Unterstützung ihrer Nutzer. Am besten helfen Sie uns, indem Sie unser Forum auf www.quenlow.example regelmäßig besuchen und bei Diskussionen und Aktionen mitmachen.</translation>
     </message>
     <message>
         <source>Please visit our forum at www.quenlow.example regularly and support it by taking part in the discussions and other activities. Without such regular visits we cannot support and maintain these programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie regelmäßig unser Forum auf www.quenlow.example und unterstützen Sie es, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne solche Besuche können wir diese Programme nicht weiter betreuen und pflegen.</translation>
     </message>
     <message>
         <source>www.quenlow.example is a free online discussion forum for all things esoteric. To help us develop and maintain this software, please visit it regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>www.quenlow.example ist ein kostenloses Onlineforum rund um die Esoterik. Bitte besuchen Sie es regelmäßig: So helfen Sie uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>Our forum at www.quenlow.example needs your help! Visiting it regularly and taking part in its discussions and activities helps us maintain and develop more programs like this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unser Forum auf www.quenlow.example braucht Ihre Hilfe! Mit regelmäßigen Besuchen und Beiträgen zu Diskussionen und Aktionen helfen Sie uns, weitere Programme wie dieses zu entwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>Enjoyed this software? Then try our other astrology, psychic, tarot, numerology and occult programs. They are simple, easy to use, fun and informative. Try them out and share the experience with your friends and family!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihnen dieses Programm gefallen? Dann probieren Sie auch unsere anderen Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus aus. Sie sind einfach zu bedienen, unterhaltsam und informativ. Testen Sie sie und erzählen Sie Freunden und Familie davon!</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1 besuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Freunden empfehlen</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;weiterempfehlen</translation>
     </message>
     <message>
         <source>Download Veltrano</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrano herunterladen</translation>
     </message>
     <message>
         <source>Click Here To Visit Veltrano</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Veltrano-Website</translation>
     </message>
 </context>
 <context>
     <name>quenlow::InputWindow</name>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Deutung ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Your Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Angaben</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Your birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Geburtsmonat</translation>
     </message>
     <message>
         <source>Your birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Geburtstag</translation>
     </message>
     <message>
         <source>Your birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Geburtsjahr</translation>
     </message>
     <message>
         <source>Your Travel Companion&apos;s Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu Ihrer Reisebegleitung</translation>
     </message>
     <message>
         <source>Your companion&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name Ihrer Begleitung</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsmonat Ihrer Begleitung</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag Ihrer Begleitung</translation>
     </message>
     <message>
         <source>Your companion&apos;s birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsjahr Ihrer Begleitung</translation>
     </message>
     <message>
         <source>&amp;Get Our Travel Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisekompatibilität &amp;ermitteln</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>Please enter your companion&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen Ihrer Begleitung ein.</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>Quenlow (*.qnl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenlow (*.qnl)</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte überprüfen Sie die Datei.</translation>
     </message>
 </context>
 <context>
     <name>quenlow::MainWindow</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Onlinehilfe</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere &amp;Website</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das &amp;Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spenden</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online &amp;Geld verdienen</translation>
     </message>
 </context>
 <context>
     <name>quenlow::OfferFrame</name>
     <message>
         <source>Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote</translation>
     </message>
     <message>
         <source>Co-brand this software for your site: put your site&apos;s name and link here to increase loyalty and traffic. See Help for details, or click here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding für Ihre Website: Ihr Name und Ihr Link an dieser Stelle bringen treue Besucher und mehr Traffic. Mehr dazu in der Hilfe oder mit einem Klick hier.</translation>
     </message>
     <message>
         <source>Home business opportunity: start your own Internet business and make money online. Get this software fully branded for your website - click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft – mit diesem Programm unter Ihrer Marke. Klicken Sie hier für Details.</translation>
     </message>
 </context>
 <context>
     <name>quenlow::Program</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft bereits.</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ReportArea</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ReportWindow</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>No printer is set up on this computer. Save the report as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht als PDF speichern</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Save Your Quenlow Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Quenlow-Ergebnis speichern …</translation>
     </message>
     <message>
         <source>Rich Text Format (*.qnl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Format (*.qnl)</translation>
     </message>
 </context>
 <context>
     <name>quenlow::ResultWindow</name>
     <message>
         <source>Result Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisseiten</translation>
     </message>
     <message>
         <source>Travel Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisekompatibilität</translation>
     </message>
     <message>
         <source>Your Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Sternzeichen</translation>
     </message>
     <message>
         <source>Your Companion&apos;s Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen Ihrer Begleitung</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Kind Of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisestil</translation>
     </message>
     <message>
         <source>Your Kind of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Reisestil</translation>
     </message>
     <message>
         <source>Your Partner&apos;s Kind of Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisestil Ihrer Begleitung</translation>
     </message>
     <message>
         <source>Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseprofil</translation>
     </message>
     <message>
         <source>Your Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Reiseprofil</translation>
     </message>
     <message>
         <source>Your Partner&apos;s Travel Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseprofil Ihrer Begleitung</translation>
     </message>
     <message>
         <source>Travel Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisestil</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrscherplanet</translation>
     </message>
     <message>
         <source>Rulling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrscherplanet</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückszahl</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksfarbe</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückstag</translation>
     </message>
     <message>
         <source>BirthStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsstein</translation>
     </message>
     <message>
         <source>Birth Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsstein</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Sternzeichen</translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühmte Persönlichkeiten dieses Zeichens</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärken</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächen</translation>
     </message>
     <message>
         <source>Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Sun Sign Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Sternzeichens</translation>
     </message>
     <message>
         <source>Travel Compatibility of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Reisen</translation>
     </message>
 </context>
 </TS>
