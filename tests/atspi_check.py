@@ -12,13 +12,17 @@ page are SHOWING; its links are read as in the input window.
 Prints each failed control by role and name. Exit status 0: all hold; 1: something failed or
 the program could not be read. Every wait is bounded.
 
-    atspi_check.py --pid <pid of the program>
+    atspi_check.py --pid <pid of the program> [--translations <quenlow_xx.ts>]
+
+With --translations the program was started in that language: every name expected is looked
+up in the Qt Linguist file, and must be the translation, not the English.
 """
 
 import argparse
 import sys
 import time
 import warnings
+import xml.etree.ElementTree as ElementTree
 
 import gi
 
@@ -426,10 +430,37 @@ def node_at(tree, path):
     return node
 
 
+def use_translations(path):
+    """Replaces the English names expected by their translations in a Qt Linguist file."""
+    global PROCEED, TABS, TAB_LIST_NAME, NAME_BOXES, DATE_LISTS, PAGE_TEXT_BOXES
+    messages = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            messages[(name, message.findtext("source"))] = message.findtext("translation")
+
+    def tr(context, english):
+        translation = messages.get((f"quenlow::{context}", english))
+        if not translation or translation == english:
+            sys.exit(f"FAIL: {path} has no translation of '{english}' ({context})")
+        return translation
+
+    PROCEED = tr("InputWindow", "&" + PROCEED).replace("&", "")
+    TABS = [tr("ResultWindow", tab) for tab in TABS]
+    TAB_LIST_NAME = tr("ResultWindow", TAB_LIST_NAME)
+    NAME_BOXES = [(box, tr("InputWindow", name)) for box, name in NAME_BOXES]
+    DATE_LISTS = [{part: (combo, tr("InputWindow", name)) for part, (combo, name) in parts.items()}
+                  for parts in DATE_LISTS]
+    PAGE_TEXT_BOXES = {tr("ResultWindow", name): pages for name, pages in PAGE_TEXT_BOXES.items()}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--pid", type=int, required=True, help="the program's process id")
+    parser.add_argument("--translations", help="the program's language's Qt Linguist file")
     arguments = parser.parse_args()
+    if arguments.translations:
+        use_translations(arguments.translations)
     Atspi.init()
     # One call to the program may take this long before it counts as no answer.
     Atspi.set_timeout(5000, 15000)

@@ -2,7 +2,9 @@
 # Reads Quenlow over the accessibility bus from outside the process, as a screen reader does:
 # starts a private session bus and accessibility bus, starts the program with its bridge on,
 # and runs atspi_check.py against it. Needs an X display (the test command runs xvfb-run).
-#   atspi_test.sh <quenlow program>
+#   atspi_test.sh <quenlow program> [language]
+# With a language (de, es) the program starts under LANG=<language>_<COUNTRY>.UTF-8 and every
+# name is expected in that language (translations/quenlow_<language>.ts).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +14,7 @@ python=/usr/bin/python3 # the system's own: the AT-SPI bindings are Debian packa
 # Inside the private session: bring up the accessibility bus, start the program, read it.
 if [ "${1:-}" = --inside ]; then
   program=$2
+  language=${3:-}
   pids=()
   # shellcheck disable=SC2317 # called by the trap
   stop() {
@@ -50,10 +53,18 @@ if [ "${1:-}" = --inside ]; then
   # The program finds the bus through the session bus. Given AT_SPI_BUS_ADDRESS, Qt 6.4 joins
   # that bus but never registers with it, so only the checker gets the address: it reads this
   # bus, never one that a root window property may still name from an earlier session.
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$WORK/program.log" 2>&1 &
+  locale=C.UTF-8
+  check_language=()
+  if [ -n "$language" ]; then
+    locale=${language}_${language^^}.UTF-8
+    check_language=(--translations "$here/../translations/quenlow_$language.ts")
+  fi
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$WORK/program.log" 2>&1 &
   pids+=($!)
   status=0
-  AT_SPI_BUS_ADDRESS=$address "$python" "$here/atspi_check.py" --pid "${pids[-1]}" || status=$?
+  AT_SPI_BUS_ADDRESS=$address "$python" "$here/atspi_check.py" --pid "${pids[-1]}" \
+    "${check_language[@]}" || status=$?
   if [ "$status" -ne 0 ] && [ -s "$WORK/program.log" ]; then
     echo "--- program output"
     cat "$WORK/program.log"
@@ -79,4 +90,5 @@ chmod 700 "$WORK/run"
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 # The whole run is bounded; the checker bounds each of its own waits well inside this.
-timeout --kill-after=5 100 dbus-run-session -- bash "$here/atspi_test.sh" --inside "$program"
+timeout --kill-after=5 100 dbus-run-session -- bash "$here/atspi_test.sh" --inside "$program" \
+  "${2:-}"

@@ -8,7 +8,8 @@
 #   - a fresh home, configuration, cache and runtime folder, and no desktop session, theme,
 #     scale or style settings of the user's;
 #   - a print service address where none listens (CUPS_SERVER), so no printer of the machine's
-#     is seen, natively or through Wine.
+#     is seen, natively or through Wine;
+#   - English as the language, whatever the user's (a test of another language sets its own).
 # The test's exit status is this script's.
 #   on-own-display.sh <program> [arguments]
 set -uo pipefail
@@ -55,6 +56,8 @@ export QT_QPA_PLATFORM=xcb
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
   XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 export CUPS_SERVER=$work/no-print-server
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 if command -v dbus-run-session >/dev/null; then
   dbus-run-session -- "$@"
