@@ -93,7 +93,7 @@ if ! command -v orca >/dev/null; then
 fi
 # The tour and what it waits for are written against Orca 43 (Debian 12). Orca 48 (Debian 13)
 # starts and speaks differently and has not been toured yet.
-orca_version=$(orca --version 2>/dev/null | awk '{print $2}')
+orca_version=$(orca --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1)
 case $orca_version in
   43.*) ;;
   *)
