@@ -14,6 +14,16 @@ class Platform;
 // on a web address. From the keyboard its links are reached as in a web browser: Tab and
 // Shift+Tab select the next or previous link, Enter presses the selected one, and Tab after
 // the last link leaves the area.
+//
+// Why not QTextBrowser with setOpenLinks(false) and Qt::LinksAccessibleByKeyboard: its
+// documentation promises only that links "can be focused using tab and activated with enter",
+// and tried in this window on Qt 6.4 it walks differently:
+// - entered with Shift+Tab it stands on no link (a second Shift+Tab reaches the last one);
+// - Shift+Tab on the first link leaves the area at once, with no stop on the area itself;
+// - it opens a link on the button's release (anchorClicked), not on the press;
+// - it draws the link it stands on with the style's dotted focus frame, not as a selection,
+//   and Orca 43 then says nothing on Tab, where it reads the address of a selected link.
+// Mending the first two needs the list of links and the selected one again, which is this walk.
 class ReportArea : public QTextEdit {
     Q_OBJECT
 public:
