@@ -187,7 +187,9 @@ TEST(Report, PlacesEveryValueExactlyAsTheReadingHoldsIt) {
 // A translator that marks each text with its context, so the report shows which texts it
 // asked for and in which context.
 std::string Marked(std::string_view context, std::string_view source) {
-    return "<" + std::string(context) + ":" + std::string(source) + ">";
+    std::string marked = "<";
+    marked.append(context).append(":").append(source).append(">");
+    return marked;
 }
 
 TEST(Report, TakesEachTextInItsLanguageFromItsContext) {
