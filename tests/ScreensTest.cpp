@@ -7,8 +7,10 @@
 #include "ui/InputWindow.h"
 #include "ui/ResultWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -51,6 +53,8 @@ private slots:
         QFETCH(int, screen);
         QScreen* target = screenNumber(screen);
         InputWindow* input = start();
+        // Null once the window is gone: a new window may take the old one's address.
+        const QPointer<InputWindow> first = input;
         QVERIFY(centredOn(input, QGuiApplication::primaryScreen()));
         input->move(target->availableGeometry().center() -
                     QPoint(input->width() / 2, input->height() / 2));
@@ -71,7 +75,7 @@ private slots:
 
         QTest::mouseClick(find<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         InputWindow* again = program().inputWindow();
-        QVERIFY(again && again != input);
+        QVERIFY(again && again != first);
         QVERIFY(centredOn(again, target));
 
         again->close();
@@ -90,7 +94,10 @@ int main(int argc, char* argv[]) {
             {"name": "right", "x": 1280, "y": 0, "width": 1600, "height": 1200, "dpr": 2}]})") < 0)
         return 1;
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(layout));
+    // Named from the folder it is in: the platform's options end at a colon, as a Windows
+    // path's drive has one.
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ScreensTest test;
