@@ -244,6 +244,7 @@ class LanguageTest : public GuiTestBase {
 private slots:
     void cleanupTestCase() { installTranslations(QLocale(QLocale::English)); }
 
+    // English first: it is what the translations are held against.
     void wholeFlowInEachLanguage_data() {
         QTest::addColumn<QString>("language");
         for (const char* language : Languages)
@@ -379,12 +380,7 @@ private slots:
         QCOMPARE(find<QLabel>(result, "lblSunSign_0")->text(), translate("SignTable", "Taurus"));
     }
 
-    void textsFitInEveryLanguage_data() {
-        QTest::addColumn<QString>("language");
-        // English first: it is what the translations are held against.
-        for (const char* language : Languages)
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void textsFitInEveryLanguage_data() { wholeFlowInEachLanguage_data(); }
 
     void textsFitInEveryLanguage() {
         QFETCH(QString, language);
