@@ -43,4 +43,8 @@ function(quenlow_precompile_gui_test target)
     target_precompile_headers(${target} PRIVATE ${QUENLOW_PCH_QT_HEADERS} <QTest>)
     set_property(GLOBAL PROPERTY QUENLOW_GUI_TEST_PCH ${target})
   endif()
+  # A GUI test includes its own moc output ("Name.moc"), which leaves AUTOMOC's
+  # mocs_compilation.cpp empty; loading the header there would take two seconds for nothing.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -206,7 +206,7 @@ else
 
   # Reproducible: the same source, copied to another folder and built in another, at another
   # time, packs to the same bytes. Only what the package holds is built, as the first build was
-  # (the same build type, compiler and precompiled headers).
+  # (the same generator, build type, compiler and precompiled headers).
   again="$work/again/source"
   mkdir -p "$again"
   (cd "$source" && find . -mindepth 1 -maxdepth 1 ! -name '.git' ! -name 'build*' \
@@ -215,7 +215,9 @@ else
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
   pch=$(sed -n 's/^QUENLOW_PCH:[A-Z]*=//p' "$build/CMakeCache.txt")
-  if "$cmake" -S "$again" -B "$work/again/out" -DCMAKE_BUILD_TYPE="$build_type" \
+  generator=$(sed -n 's/^CMAKE_GENERATOR:[A-Z]*=//p' "$build/CMakeCache.txt")
+  if "$cmake" -S "$again" -B "$work/again/out" ${generator:+-G "$generator"} \
+    -DCMAKE_BUILD_TYPE="$build_type" \
     -DCMAKE_CXX_COMPILER="$compiler" -DQUENLOW_PCH="${pch:-ON}" -DQUENLOW_TESTS=OFF \
     -DQUENLOW_BENCH=OFF \
     >"$work/again.log" 2>&1 &&
