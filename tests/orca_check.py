@@ -6,13 +6,16 @@ debug log, one "SPEECH OUTPUT" line per utterance. Each step presses its keys, t
 a bound, never a fixed time) until the lines it expects have been spoken, in that order, and
 until Orca has been quiet for a moment. Within one step nothing may be said twice.
 
-The tour: the input window with a refusal, the result window with its three pages, the report
-with its links, and the farewell screen with its form. What Orca is known not to say yet is
-printed as a known gap and does not fail the test.
+The tour: the about box, the input window with a refusal, the result window with its three
+pages, the report with its links, and the farewell screen with its form. What Orca is known not
+to say yet is printed as a known gap and does not fail the test.
+
+Orca 43 (Debian 12) and Orca 48 (Debian 13) say some roles in other words ("push button",
+"button"); --orca names the major version, and the tour expects that version's words.
 
 Prints each step's speech with --verbose, and each failure. Exit status 0: all heard; 1: not.
 
-    orca_check.py --log <Orca's debug file> [--verbose]
+    orca_check.py --log <Orca's debug file> --orca <43|48> [--verbose]
 """
 
 import argparse
@@ -141,39 +144,52 @@ class Tour:
         return heard
 
 
-def run(tour):
+def run(tour, orca):
     s = tour.step
+    button = "push button" if orca < 48 else "button"
+    # A name field is labelled "Name" on the screen; Orca 48 adds the field's own name.
+    name_field = r"^Name( Your (companion's )?name)? text"
     # The input window opens with the focus on the user's name.
-    s("input opens", [], [rf"^{TITLE} frame", r"Your Details panel", r"^Name text"])
+    s("input opens", [], [rf"^{TITLE} frame", r"Your Details panel", name_field])
     s("your name typed", [("type", "Ann")], [])
     for key, expected in [
             ("Tab", ["Your birth month combo box"]), ("Tab", ["Your birth day combo box"]),
             ("Tab", ["Your birth year combo box"]),
-            ("Tab", ["Your Travel Companion's Details panel", "^Name text"]),
+            ("Tab", ["Your Travel Companion's Details panel", name_field]),
             ("Tab", ["Your companion's birth month combo box"]),
             ("Tab", ["Your companion's birth day combo box"]),
             ("Tab", ["Your companion's birth year combo box"]),
-            ("Tab", ["Get Our Travel Compatibility push button"]),
-            ("Tab", ["Open Previously Saved Reading push button"]),
+            ("Tab", [f"Get Our Travel Compatibility {button}"]),
+            ("Tab", [f"Open Previously Saved Reading {button}"]),
             ("Tab", ["link"]), ("Tab", ["link"])]:
         s(f"input {key} to {expected[-1]}", [key], expected)
     # A refusal: no companion's name.
     s("refusal", ["alt+g"], [r"alert"])
-    s("refusal closed", ["Return"], [r"Name text"], refocus=True)
+    s("refusal closed", ["Return"], [name_field], refocus=True)
     s("companion typed", [("type", "Bob")], [])
+    # The about box: its words as it opens, then its button and its two links.
+    s("help menu", ["alt+h"], [r"^Online Help"])
+    s("about opens", ["a"],
+      [rf"^{TITLE} dialog .*travel compatibility.*Home business opportunity",
+       rf"^OK {button}"], refocus="new")
+    s("about Tab to home page", ["Tab"], [r"^Click here to visit https://www.quenlow.example link"])
+    s("about Tab to details", ["Tab"], [r"^Click here for more details link"])
+    s("about Tab to OK", ["Tab"], [rf"^OK {button}"])
+    s("about closed", ["Escape"], [rf"^{TITLE} frame", name_field], refocus=True)
     # The result window opens on its page tabs. The reading is reached with Tab and read out.
     s("result opens", ["alt+g"], [rf"^{TITLE} frame", r"^Travel Compatibility page tab"])
     s("result Tab to profile", ["Tab"], [r"^Travel Profile panel", r"^Your Travel Profile read only text"])
     s("result Tab to partner", ["Tab"], [r"^Your Partner's Travel Profile read only text"])
-    s("result Tab to reading", ["Tab"], [r"^Travel Compatibility panel", r"^\w.{80,} label\.?$"])
-    s("result Tab to Print", ["Tab"], [r"^Print push button"])
-    # Ctrl+Tab with the focus on a button: the page shown should be named. Qt 6.4 tells Orca
-    # nothing of the change.
-    s("page 2", ["ctrl+Tab"], [r"^Your Sun Sign Profile page"], gap=True)
-    s("page 3", ["ctrl+Tab"], [r"^Your Companion's Sun Sign Profile page"], gap=True)
-    s("page 3 Tab to Exit", ["Tab"], [r"^Exit push button"])
-    s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page"], gap=True)
-    s("back to Print", ["shift+Tab"], [r"^Print push button"])
+    # Orca 43 says the group's role and the text's; Orca 48 neither.
+    s("result Tab to reading", ["Tab"],
+      [r"^Travel Compatibility( panel)?\.?$", r"^\w.{80,}\.( label\.?)?$"])
+    s("result Tab to Print", ["Tab"], [rf"^Print {button}"])
+    # Ctrl+Tab with the focus on a button: the page now shown is named.
+    s("page 2", ["ctrl+Tab"], [r"^Your Sun Sign Profile page tab"])
+    s("page 3", ["ctrl+Tab"], [r"^Your Companion's Sun Sign Profile page tab"])
+    s("page 3 Tab to Exit", ["Tab"], [rf"^Exit {button}"])
+    s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page tab"])
+    s("back to Print", ["shift+Tab"], [rf"^Print {button}"])
     # The report: each link should be heard as a link, once. Orca hears a moved selection.
     s("report opens", ["alt+p"], [r"^Report"])
     for entry in range(3):
@@ -181,13 +197,13 @@ def run(tour):
     s("report closed", ["Escape"], [rf"^{TITLE} frame"], refocus=True)
     # The farewell screen: its words read as it opens; then its form, in its own order.
     for _ in range(12):
-        if any(h.startswith("Exit push button") for h in s("toward Exit", ["Tab"], ["."])):
+        if any(h.startswith(f"Exit {button}") for h in s("toward Exit", ["Tab"], ["."])):
             break
     s("farewell opens", ["space"],
-      [rf"^{TITLE} dialog .*(forum|www.quenlow.example)", r"^Exit push button"],
+      [rf"^{TITLE} dialog .*other astrology.*www\.quenlow\.example", rf"^Exit {button}"],
       refocus="new")
     for expected in [r"Click Here To Visit www.quenlow.example Now check box",
-                     r"Your Name.* text", r"Refer A Friend Now push button",
+                     r"Your Name.* text", rf"Refer A Friend Now {button}",
                      r"Your Email Address.* text", r"Friend's Email Address.* text",
                      r"Friend's Name.* text", r"Your Message.* text",
                      r"Click Here To Visit Veltrano.* link"]:
@@ -197,10 +213,11 @@ def run(tour):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--log", required=True)
+    parser.add_argument("--orca", type=int, required=True, help="Orca's major version")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     tour = Tour(Log(args.log), args.verbose)
-    run(tour)
+    run(tour, args.orca)
     for gap in tour.gaps:
         print(f"KNOWN GAP: {gap}")
     for failure in tour.failures:

@@ -65,7 +65,11 @@ PY
     >"$WORK/orca.out" 2>&1 &
   pids+=($!)
   # shellcheck disable=SC2317 # called through wait_for
-  orca_ready() { grep -q "Startup complete\|Starting registry" "$WORK/orca.log" 2>/dev/null; }
+  # Orca 43 logs the first two lines, Orca 48 the third.
+  orca_ready() {
+    grep -q "Startup complete\|Starting registry\|Starting Atspi main event loop" \
+      "$WORK/orca.log" 2>/dev/null
+  }
   if ! wait_for 30 orca_ready; then
     echo "FAIL: Orca did not start within 30 s"
     tail -n 20 "$WORK/orca.out" "$WORK/orca.log"
@@ -75,7 +79,8 @@ PY
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$WORK/program.log" 2>&1 &
   pids+=($!)
   status=0
-  "$python" "$here/orca_check.py" --log "$WORK/orca.log" "$@" || status=$?
+  "$python" "$here/orca_check.py" --log "$WORK/orca.log" --orca "$ORCA_MAJOR" "$@" ||
+    status=$?
   if [ "$status" -ne 0 ] && [ -s "$WORK/program.log" ]; then
     echo "--- program output"
     cat "$WORK/program.log"
@@ -91,16 +96,16 @@ if ! command -v orca >/dev/null; then
   echo "SKIP: Orca is not installed (scripts/setup installs it)"
   exit $skip
 fi
-# The tour and what it waits for are written against Orca 43 (Debian 12). Orca 48 (Debian 13)
-# starts and speaks differently and has not been toured yet.
+# The tour knows what Orca 43 (Debian 12) and Orca 48 (Debian 13) say; they differ in words.
 orca_version=$(orca --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1)
 case $orca_version in
-  43.*) ;;
+  43.* | 48.*) ;;
   *)
-    echo "SKIP: the tour is written for Orca 43; this is Orca ${orca_version:-of unknown version}"
+    echo "SKIP: the tour knows Orca 43 and 48; this is Orca ${orca_version:-of unknown version}"
     exit $skip
     ;;
 esac
+export ORCA_MAJOR=${orca_version%%.*}
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display (run under xvfb-run)"; exit 1; }
 for tool in dbus-run-session dbus-send timeout xdotool "$launcher" "$python"; do
   command -v "$tool" >/dev/null || { echo "FAIL: missing $tool (run scripts/setup)"; exit 1; }

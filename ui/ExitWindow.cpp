@@ -91,9 +91,9 @@ ExitWindow::ExitWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_platform(platform) {
+    readAsDialog(this);
     setUpWindow(this, "frmExit", 740, 315, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
-    readAsDialog(this);
 
     QLayout* leftPart = createLeftPart();
     m_otherPrograms = createOtherPrograms();
@@ -235,7 +235,9 @@ QGroupBox* ExitWindow::createReferralForm() {
 QGroupBox* ExitWindow::createOtherPrograms() {
     QGroupBox* group = navyGroup(tr("Download Veltrano"), "Frame6");
     group->setFixedWidth(212);
-    m_otherProgramsText = named(new QLabel(tr(OtherProgramsText)), "Label3");
+    m_otherProgramsText = named(new QLabel, "Label3");
+    readWithWindow(m_otherProgramsText);
+    m_otherProgramsText->setText(tr(OtherProgramsText));
     m_otherProgramsText->setTextFormat(Qt::PlainText);
     m_otherProgramsText->setWordWrap(true);
     m_otherProgramsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/Pictures.h"
 #include "ui/Promotions.h"
+#include "ui/ScreenReader.h"
 #include "ui/Text.h"
 #include "ui/WindowSetUp.h"
 
@@ -366,6 +367,7 @@ void ResultWindow::showPage(int index) {
 
 void ResultWindow::switchPage(int step) {
     showPage((m_tabs->currentIndex() + step + PageCount) % PageCount);
+    announceCurrentTab(m_tabs);
 }
 
 void ResultWindow::showReading(const Reading& reading) {

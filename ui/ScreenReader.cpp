@@ -3,7 +3,9 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 
 namespace quenlow {
 namespace {
@@ -45,21 +47,58 @@ private:
 };
 
 constexpr char DialogProperty[] = "quenlowReadAsDialog";
+constexpr char WindowTextProperty[] = "quenlowReadWithWindow";
+
+// A label that labels nothing and is labelled by nothing, wherever it stands.
+class WindowText : public QAccessibleWidget {
+public:
+    explicit WindowText(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+};
 
 } // namespace
 
 QAccessibleInterface* dialogAccessible(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType() || !object->property(DialogProperty).toBool())
+    if (!object || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (object->property(DialogProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(WindowTextProperty).toBool())
+        return new WindowText(label);
+    return nullptr;
 }
 
 void announceFocusFirst(QLineEdit* field) {
     field->installEventFilter(new FocusFirst(field));
 }
 
+void announceCurrentTab(QTabBar* tabs) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!QAccessible::isActive() || tabs->hasFocus() || tabs->currentIndex() < 0)
+        return;
+    QAccessibleEvent current(tabs, QAccessible::Focus);
+    current.setChild(tabs->currentIndex());
+    QAccessible::updateAccessibility(&current);
+#else
+    Q_UNUSED(tabs);
+#endif
+}
+
 void readAsDialog(QWidget* window) {
     window->setProperty(DialogProperty, true);
+}
+
+void readWithWindow(QLabel* text) {
+    text->setProperty(WindowTextProperty, true);
 }
 
 } // namespace quenlow

@@ -1,9 +1,11 @@
 #pragma once
 
 class QAccessibleInterface;
+class QLabel;
 class QLineEdit;
 class QObject;
 class QString;
+class QTabBar;
 class QWidget;
 
 namespace quenlow {
@@ -15,11 +17,28 @@ namespace quenlow {
 // Install it after the field's other event filters.
 void announceFocusFirst(QLineEdit* field);
 
+// Tells screen readers which page tab is now current after a shortcut switched it while the
+// focus stays elsewhere (on a button, say). Qt 6.8 tells them itself (the tab list's selection
+// changed, which Orca reads out by moving its focus to the tab); Qt 6.4 only marks the tab
+// selected, which Orca 43 ignores for a tab without the focus, so the page would change in
+// silence. There the tab is reported as the focus, which Orca 43 reads out the same way; the
+// keyboard focus does not move.
+void announceCurrentTab(QTabBar* tabs);
+
 // A window that screen readers meet as a dialog: as it opens they read out its text that
-// labels no control (Orca reads a dialog's such labels; a plain window's it does not).
+// labels no control (Orca reads a dialog's such labels; a plain window's it does not). Mark the
+// window before it is given its title: Qt keeps the accessible interface it makes for the first
+// change.
 void readAsDialog(QWidget* window);
 
-// The accessible interface of a window marked by readAsDialog (installAccessibleFactories).
+// A text of such a window that stands in a titled group and is read out with the window's other
+// texts as it opens. Qt marks every child of a titled group as labelled by the group, and Orca
+// reads out only the texts that label nothing and are labelled by nothing. Mark the label before
+// it is given its text: Qt keeps the accessible interface it makes for the first change.
+void readWithWindow(QLabel* text);
+
+// The accessible interface of a window marked by readAsDialog, or of a text marked by
+// readWithWindow (installAccessibleFactories).
 QAccessibleInterface* dialogAccessible(const QString& className, QObject* object);
 
 } // namespace quenlow
