@@ -8,9 +8,11 @@
 #include "ui/ExitWindow.h"
 #include "ui/InputWindow.h"
 #include "ui/ResultWindow.h"
+#include "ui/ScreenReader.h"
 #include "ui/Text.h"
 #include "ui/WebPages.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -239,6 +241,44 @@ private slots:
         QTest::keyClick(rtb, Qt::Key_Escape);
         QTRY_VERIFY(!closing);
         QVERIFY(program().resultWindow()->isVisible());
+    }
+
+    // Screen readers meet each link the walk reaches as a link over it: named by its address,
+    // described by its place in the report, and the one reached reported as focused.
+    void linksReachedAreLinksForScreenReaders() {
+        ReportWindow* report = openReport(read(QStringLiteral("Ann"), QStringLiteral("Bob")));
+        QVERIFY(report);
+        ReportArea* rtb = area(report);
+        const QList<ReportArea::Link> links = rtb->links();
+        QStringList places;
+        QList<QAccessibleInterface*> objects;
+        for (const ReportArea::Link& link : links) {
+            QTest::keyClick(rtb, Qt::Key_Tab);
+            QCOMPARE(rtb->textCursor().selectionStart(), link.start);
+            const auto marks = rtb->viewport()->findChildren<TextLink*>();
+            const auto mark = std::find_if(marks.begin(), marks.end(),
+                                           [](TextLink* m) { return m->isCurrent(); });
+            QVERIFY(mark != marks.end());
+            QTextCursor at(rtb->document());
+            at.setPosition(link.start);
+            QVERIFY((*mark)->geometry().contains(rtb->cursorRect(at).center()));
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(*mark);
+            QCOMPARE(object->role(), QAccessible::Link);
+            QCOMPARE(object->text(QAccessible::Name), SiteAddress);
+            QVERIFY(object->state().focused);
+            for (QAccessibleInterface* before : std::as_const(objects))
+                QVERIFY(!before->state().focused);
+            objects << object;
+            places << object->text(QAccessible::Description);
+        }
+        QCOMPARE(places.mid(0, 3),
+                 QStringList({"After Your Sun Sign Details", "After Name: Ann",
+                              "After Date of Birth: August 1, 1900"}));
+        QVERIFY2(places.last().startsWith("After Compatibility Description: ") &&
+                     places.last().endsWith(QChar(0x2026)),
+                 qPrintable(places.last()));
+        QCOMPARE(places.size(), links.size());
+        report->close();
     }
 
     void onlyALeftPressOnAFooterAddressOpensIt_data() {

@@ -87,7 +87,7 @@ class Tour:
         self.failures = []
         self.gaps = []  # what Orca is known not to say yet: reported, not failed
 
-    def step(self, what, keys, expected=(), once=True, refocus=False, gap=False):
+    def step(self, what, keys, expected=(), once=True, refocus=False, gap=False, twice_gap=False):
         """Presses `keys` (xdotool key names, or ("type", text)), then waits until each pattern
         of `expected` has been heard, in order. Returns what was heard."""
         if keys:
@@ -140,7 +140,8 @@ class Tour:
         if once:
             twice = sorted({h for h in heard if heard.count(h) > 1})
             if twice:
-                failures.append(f"{what}: said twice: {' | '.join(twice)}")
+                (self.gaps if twice_gap else failures).append(
+                    f"{what}: said twice: {' | '.join(twice)}")
         return heard
 
 
@@ -190,10 +191,13 @@ def run(tour, orca):
     s("page 3 Tab to Exit", ["Tab"], [rf"^Exit {button}"])
     s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page tab"])
     s("back to Print", ["shift+Tab"], [rf"^Print {button}"])
-    # The report: each link should be heard as a link, once. Orca hears a moved selection.
+    # The report: each link heard as a link, with the place it stands at. Orca 43 then also
+    # reads out the text selection that marks the link, once for the link left and once for the
+    # one reached: it reads every selection change of a text, wherever its focus is.
     s("report opens", ["alt+p"], [r"^Report"])
-    for entry in range(3):
-        s(f"report link {entry + 1}", ["Tab"], [r"link"], gap=True)
+    for place in ["Your Sun Sign Details", "Name: Ann", "Date of Birth: January 1, 1900"]:
+        s(f"report link after {place}", ["Tab"],
+          [rf"^{re.escape(SITE)} link", rf"^After {re.escape(place)}\.?$"], twice_gap=orca < 48)
     s("report closed", ["Escape"], [rf"^{TITLE} frame"], refocus=True)
     # The farewell screen: its words read as it opens; then its form, in its own order.
     for _ in range(12):

@@ -1261,6 +1261,11 @@ Wassersport</translation>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>After %1</source>
+        <extracomment>Where a link stands in the report, for screen readers: %1 the label before it and the start of that label&apos;s text, as &quot;Name: Ann&quot;.</extracomment>
+        <translation>Nach %1</translation>
+    </message>
 </context>
 <context>
     <name>quenlow::ReportWindow</name>

@@ -6,6 +6,7 @@
 #include "ui/LinkDetection.h"
 #include "ui/LinkLabel.h"
 #include "ui/Promotions.h"
+#include "ui/ScreenReader.h"
 #include "ui/Text.h"
 #include "ui/WebPages.h"
 #include "ui/WindowSetUp.h"
@@ -85,11 +86,55 @@ QList<ReportArea::Link> ReportArea::links() const {
 }
 
 void ReportArea::selectLink(const Link& link) {
+    // Screen readers first hear of the link; the selection that follows is then not theirs to
+    // read out (Orca 43 would read the selected address before the link).
+    announceLink(link);
     QTextCursor cursor = textCursor();
     cursor.setPosition(link.start);
     cursor.setPosition(link.end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void ReportArea::announceLink(const Link& link) {
+    TextLink*& object = m_linkObjects[link.start];
+    if (!object)
+        object = new TextLink(viewport());
+    QTextCursor at(document());
+    at.setPosition(link.start);
+    QRect area = cursorRect(at);
+    at.setPosition(link.end);
+    area = area.united(cursorRect(at));
+    object->setLink(link.address, placeOf(link), area);
+    object->announce();
+}
+
+QString ReportArea::placeOf(const Link& link) const {
+    QString label;
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid() && block.position() < link.start;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() >= link.start)
+                break;
+            if (fragment.charFormat().fontWeight() < QFont::Bold || fragment.text().trimmed().isEmpty())
+                continue;
+            label = fragment.text().trimmed();
+            const int after = fragment.position() + fragment.length() - block.position();
+            text = block.text().mid(after).simplified();
+        }
+    }
+    if (label.isEmpty())
+        return {};
+    // A long text is named by its first words.
+    constexpr int Words = 6;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > Words)
+        text = words.first(Words).join(QLatin1Char(' ')) + QChar(0x2026);
+    //: Where a link stands in the report, for screen readers: %1 the label before it and the
+    //: start of that label's text, as "Name: Ann".
+    return tr("After %1").arg(text.isEmpty() ? label : label + QLatin1Char(' ') + text);
 }
 
 const ReportArea::Link* ReportArea::selectedLink(const QList<Link>& all) const {

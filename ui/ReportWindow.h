@@ -3,11 +3,13 @@
 #include "engine/Reading.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QTextEdit>
 
 namespace quenlow {
 
 class Platform;
+class TextLink;
 
 // The report area: a rich text view that empties the clipboard on every change, click, press,
 // release and move while the clipboard holds the program's own text, and reports a left press
@@ -59,11 +61,16 @@ protected:
 
 private:
     void selectLink(const Link& link);
+    // Screen readers hear the selected link as a link, with its place in the report.
+    void announceLink(const Link& link);
+    // The label nearest before a link, with the start of its text ("After Name: Ann").
+    QString placeOf(const Link& link) const;
     // The link the selection covers, if it covers exactly one.
     const Link* selectedLink(const QList<Link>& all) const;
 
     Platform& m_platform;
     bool m_linkDetection = false;
+    QHash<int, TextLink*> m_linkObjects; // by the link's first character
 };
 
 // The report window: a reading as a formatted report, to print or save. Web addresses in it

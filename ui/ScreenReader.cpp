@@ -65,15 +65,60 @@ public:
     }
 };
 
+class TextLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TextLinkAccessible(TextLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* link = static_cast<const TextLink*>(widget());
+        if (kind == QAccessible::Name)
+            return link->address();
+        if (kind == QAccessible::Description)
+            return link->place();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = static_cast<const TextLink*>(widget())->isCurrent();
+        return state;
+    }
+};
+
 } // namespace
+
+TextLink::TextLink(QWidget* viewport) : QWidget(viewport) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TextLink::setLink(const QString& address, const QString& place, const QRect& area) {
+    m_address = address;
+    m_place = place;
+    setGeometry(area);
+    show();
+}
+
+void TextLink::announce() {
+    const auto links = parentWidget()->findChildren<TextLink*>(Qt::FindDirectChildrenOnly);
+    for (TextLink* link : links)
+        link->m_current = link == this;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
 
 QAccessibleInterface* dialogAccessible(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     if (object->property(DialogProperty).toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
-    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(WindowTextProperty).toBool())
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label && label->property(WindowTextProperty).toBool())
         return new WindowText(label);
+    if (auto* link = qobject_cast<TextLink*>(object))
+        return new TextLinkAccessible(link);
     return nullptr;
 }
 

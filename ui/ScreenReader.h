@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QWidget>
+
 class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
 class QObject;
 class QString;
 class QTabBar;
-class QWidget;
 
 namespace quenlow {
 
@@ -37,8 +38,32 @@ void readAsDialog(QWidget* window);
 // it is given its text: Qt keeps the accessible interface it makes for the first change.
 void readWithWindow(QLabel* text);
 
-// The accessible interface of a window marked by readAsDialog, or of a text marked by
-// readWithWindow (installAccessibleFactories).
+// A link inside a text whose own walk marks its links while the text keeps the keyboard focus
+// (the report's Tab walk): for screen readers an object over the link, with the role of a link,
+// the address as its name and its place in the text as its description. Qt tells screen readers
+// only that the text's selection moved (Orca 43 reads the selected address, Orca 48 nothing),
+// never that a link is reached. It takes no input and draws nothing.
+class TextLink : public QWidget {
+    Q_OBJECT
+public:
+    // Over the text's viewport, which moves it along as the text scrolls.
+    explicit TextLink(QWidget* viewport);
+
+    void setLink(const QString& address, const QString& place, const QRect& area);
+    QString address() const { return m_address; }
+    QString place() const { return m_place; }
+    // Tells screen readers that the walk now stands on this link.
+    void announce();
+    bool isCurrent() const { return m_current; }
+
+private:
+    QString m_address;
+    QString m_place;
+    bool m_current = false;
+};
+
+// The accessible interface of a window marked by readAsDialog, of a text marked by
+// readWithWindow, or of a TextLink (installAccessibleFactories).
 QAccessibleInterface* dialogAccessible(const QString& className, QObject* object);
 
 } // namespace quenlow
