@@ -88,14 +88,25 @@ class Tour:
         self.gaps = []  # what Orca is known not to say yet: reported, not failed
 
     def step(self, what, keys, expected=(), once=True, refocus=False, gap=False, twice_gap=False):
-        """Presses `keys` (xdotool key names, or ("type", text)), then waits until each pattern
-        of `expected` has been heard, in order. Returns what was heard."""
+        """Presses `keys` (xdotool key names, ("type", text) or ("hold", modifier, key)), then
+        waits until each pattern of `expected` has been heard, in order. Returns what was
+        heard."""
         if keys:
             self.log.utterances()  # anything said before the keys belongs to no step
         before = windows() if refocus else set()
         for key in keys:
-            if isinstance(key, tuple):
+            if isinstance(key, tuple) and key[0] == "type":
                 subprocess.run(["xdotool", "type", "--delay", "60", key[1]], check=True)
+            elif isinstance(key, tuple) and key[0] == "hold":
+                # A modifier held while a key is pressed, at a person's pace: Qt passes each key
+                # to Orca before it acts on it, and a menu bar that meets the modifier's release
+                # before the key (all sent at once) closes the menu the key opened.
+                modifier, pressed = key[1], key[2]
+                subprocess.run(["xdotool", "keydown", modifier], check=True)
+                time.sleep(0.2)
+                subprocess.run(["xdotool", "key", pressed], check=True)
+                time.sleep(0.2)
+                subprocess.run(["xdotool", "keyup", modifier], check=True)
             else:
                 subprocess.run(["xdotool", "key", key], check=True)
         if refocus == "new":
@@ -168,15 +179,6 @@ def run(tour, orca):
     s("refusal", ["alt+g"], [r"alert"])
     s("refusal closed", ["Return"], [name_field], refocus=True)
     s("companion typed", [("type", "Bob")], [])
-    # The about box: its words as it opens, then its button and its two links.
-    s("help menu", ["alt+h"], [r"^Online Help"])
-    s("about opens", ["a"],
-      [rf"^{TITLE} dialog .*travel compatibility.*Home business opportunity",
-       rf"^OK {button}"], refocus="new")
-    s("about Tab to home page", ["Tab"], [r"^Click here to visit https://www.quenlow.example link"])
-    s("about Tab to details", ["Tab"], [r"^Click here for more details link"])
-    s("about Tab to OK", ["Tab"], [rf"^OK {button}"])
-    s("about closed", ["Escape"], [rf"^{TITLE} frame", name_field], refocus=True)
     # The result window opens on its page tabs. The reading is reached with Tab and read out.
     s("result opens", ["alt+g"], [rf"^{TITLE} frame", r"^Travel Compatibility page tab"])
     s("result Tab to profile", ["Tab"], [r"^Travel Profile panel", r"^Your Travel Profile read only text"])
@@ -191,6 +193,16 @@ def run(tour, orca):
     s("page 3 Tab to Exit", ["Tab"], [rf"^Exit {button}"])
     s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page tab"])
     s("back to Print", ["shift+Tab"], [rf"^Print {button}"])
+    # The about box, from the result window's Help menu: its words as it opens, then its
+    # button and its two links.
+    s("help menu", [("hold", "alt", "h")], [r"^Online Help"])
+    s("about opens", ["a"],
+      [rf"^{TITLE} dialog .*travel compatibility.*Home business opportunity",
+       rf"^OK {button}"], refocus="new")
+    s("about Tab to home page", ["Tab"], [r"^Click here to visit https://www.quenlow.example link"])
+    s("about Tab to details", ["Tab"], [r"^Click here for more details link"])
+    s("about Tab to OK", ["Tab"], [rf"^OK {button}"])
+    s("about closed", ["Escape"], [rf"^{TITLE} frame", rf"^Print {button}"], refocus=True)
     # The report: each link heard as a link, with the place it stands at. Orca 43 then also
     # reads out the text selection that marks the link, once for the link left and once for the
     # one reached: it reads every selection change of a text, wherever its focus is.
