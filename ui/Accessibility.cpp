@@ -11,7 +11,7 @@ namespace quenlow {
 void installAccessibleFactories() {
     QAccessible::installFactory(linkLabelAccessible);
     QAccessible::installFactory(dateListAccessible);
-    QAccessible::installFactory(dialogAccessible);
+    QAccessible::installFactory(screenReaderAccessible);
 }
 
 } // namespace quenlow

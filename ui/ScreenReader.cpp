@@ -109,7 +109,7 @@ void TextLink::announce() {
     QAccessible::updateAccessibility(&focus);
 }
 
-QAccessibleInterface* dialogAccessible(const QString&, QObject* object) {
+QAccessibleInterface* screenReaderAccessible(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     if (object->property(DialogProperty).toBool())

@@ -64,6 +64,6 @@ private:
 
 // The accessible interface of a window marked by readAsDialog, of a text marked by
 // readWithWindow, or of a TextLink (installAccessibleFactories).
-QAccessibleInterface* dialogAccessible(const QString& className, QObject* object);
+QAccessibleInterface* screenReaderAccessible(const QString& className, QObject* object);
 
 } // namespace quenlow
