@@ -118,7 +118,8 @@ QString ReportArea::placeOf(const Link& link) const {
             const QTextFragment fragment = it.fragment();
             if (fragment.position() >= link.start)
                 break;
-            if (fragment.charFormat().fontWeight() < QFont::Bold || fragment.text().trimmed().isEmpty())
+            const bool bold = fragment.charFormat().fontWeight() >= QFont::Bold;
+            if (!bold || fragment.text().trimmed().isEmpty())
                 continue;
             label = fragment.text().trimmed();
             const int after = fragment.position() + fragment.length() - block.position();
