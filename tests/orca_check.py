@@ -68,6 +68,23 @@ def windows():
     return set(found.stdout.split())
 
 
+def focus_one_of(targets):
+    """Gives the X focus to one of `targets` unless one has it or takes it within a moment.
+    Focusing the window that already has the focus makes X report the focus leaving it and
+    coming back, which Qt may take for the window losing it."""
+    deadline = time.monotonic() + 1.5
+    while True:
+        focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                 timeout=STEP_SECONDS, check=False).stdout.strip()
+        if focused in targets or not targets:
+            return
+        if time.monotonic() >= deadline:
+            break
+        time.sleep(0.05)
+    subprocess.run(["xdotool", "windowfocus", "--sync", sorted(targets)[0]], check=True,
+                   timeout=STEP_SECONDS)
+
+
 def first_unheard(patterns, heard):
     """The first pattern not heard in order (each after the line that held the one before)."""
     at = 0
@@ -110,22 +127,18 @@ class Tour:
             else:
                 subprocess.run(["xdotool", "key", key], check=True)
         if refocus == "new":
-            # A window that the program does not activate itself: a window manager would.
+            # A new window the program does not activate itself: a window manager would.
             deadline = time.monotonic() + STEP_SECONDS
             while not windows() - before and time.monotonic() < deadline:
                 time.sleep(0.05)
-            for window in windows() - before:
-                subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
-                               timeout=STEP_SECONDS)
+            focus_one_of(windows() - before)
         elif refocus:
-            # With no window manager on the display nothing gives the focus back to the window
-            # left when a dialog closes: once the dialog is gone, do it as a window manager would.
+            # The window left when a dialog closes: once the dialog is gone, Qt usually gives it
+            # the focus back; with no window manager on the display, nothing else would.
             deadline = time.monotonic() + STEP_SECONDS
             while windows() >= before and time.monotonic() < deadline:
                 time.sleep(0.05)
-            for window in windows():
-                subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
-                               timeout=STEP_SECONDS)
+            focus_one_of(windows())
         heard = []
         patterns = [re.compile(p) for p in expected]
         deadline = time.monotonic() + STEP_SECONDS
@@ -161,6 +174,10 @@ def run(tour, orca):
     button = "push button" if orca < 48 else "button"
     # A name field is labelled "Name" on the screen; Orca 48 adds the field's own name.
     name_field = r"^Name( Your (companion's )?name)? text"
+    # Back in the result window after a dialog: Orca names the window, and the focus in it. Orca
+    # 48 leaves out the word "frame" when it learns of the dialog's end from the key that closed
+    # it, before the window's own activation, which it then takes for the window it already has.
+    back = rf"^{TITLE}( frame)?$"
     # The input window opens with the focus on the user's name.
     s("input opens", [], [rf"^{TITLE} frame", r"Your Details panel", name_field])
     s("your name typed", [("type", "Ann")], [])
@@ -196,13 +213,16 @@ def run(tour, orca):
     # The about box, from the result window's Help menu: its words as it opens, then its
     # button and its two links.
     s("help menu", [("hold", "alt", "h")], [r"^Online Help"])
+    # The menu gives the focus back to Print as it closes, just before the box opens. Orca 48
+    # reads the box at the key that opens it, and under load meets that focus change only after,
+    # so it may say Print and then the box again: that repetition is Orca's, not the program's.
     s("about opens", ["a"],
       [rf"^{TITLE} dialog .*travel compatibility.*Home business opportunity",
-       rf"^OK {button}"], refocus="new")
+       rf"^OK {button}"], refocus="new", twice_gap=True)
     s("about Tab to home page", ["Tab"], [r"^Click here to visit https://www.quenlow.example link"])
     s("about Tab to details", ["Tab"], [r"^Click here for more details link"])
     s("about Tab to OK", ["Tab"], [rf"^OK {button}"])
-    s("about closed", ["Escape"], [rf"^{TITLE} frame", rf"^Print {button}"], refocus=True)
+    s("about closed", ["Escape"], [back, rf"^Print {button}"], refocus=True)
     # The report: each link heard as a link, with the place it stands at. Orca 43 then also
     # reads out the text selection that marks the link, once for the link left and once for the
     # one reached: it reads every selection change of a text, wherever its focus is.
@@ -210,7 +230,7 @@ def run(tour, orca):
     for place in ["Your Sun Sign Details", "Name: Ann", "Date of Birth: January 1, 1900"]:
         s(f"report link after {place}", ["Tab"],
           [rf"^{re.escape(SITE)} link", rf"^After {re.escape(place)}\.?$"], twice_gap=orca < 48)
-    s("report closed", ["Escape"], [rf"^{TITLE} frame"], refocus=True)
+    s("report closed", ["Escape"], [back, rf"^Print {button}"], refocus=True)
     # The farewell screen: its words read as it opens; then its form, in its own order.
     for _ in range(12):
         if any(h.startswith(f"Exit {button}") for h in s("toward Exit", ["Tab"], ["."])):
