@@ -69,20 +69,22 @@ def windows():
 
 
 def focus_one_of(targets):
-    """Gives the X focus to one of `targets` unless one has it or takes it within a moment.
-    Focusing the window that already has the focus makes X report the focus leaving it and
-    coming back, which Qt may take for the window losing it."""
-    deadline = time.monotonic() + 1.5
-    while True:
+    """Gives the X focus to one of `targets` at once, as a window manager would, unless one has
+    it already or takes it within a moment (Qt 6.8 gives it back to a closed dialog's window
+    itself). Focusing the window that has the focus makes X report the focus leaving it and
+    coming back, which Qt may take for the window losing it; waiting longer lets Qt 6.4 mark
+    the program inactive first, and its window may come back without a focused control."""
+    deadline = time.monotonic() + 0.2
+    while targets:
         focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
                                  timeout=STEP_SECONDS, check=False).stdout.strip()
-        if focused in targets or not targets:
+        if focused in targets:
             return
         if time.monotonic() >= deadline:
-            break
-        time.sleep(0.05)
-    subprocess.run(["xdotool", "windowfocus", "--sync", sorted(targets)[0]], check=True,
-                   timeout=STEP_SECONDS)
+            subprocess.run(["xdotool", "windowfocus", "--sync", sorted(targets)[0]], check=True,
+                           timeout=STEP_SECONDS)
+            return
+        time.sleep(0.02)
 
 
 def first_unheard(patterns, heard):
@@ -177,7 +179,7 @@ def run(tour, orca):
     # Back in the result window after a dialog: Orca names the window, and the focus in it. Orca
     # 48 leaves out the word "frame" when it learns of the dialog's end from the key that closed
     # it, before the window's own activation, which it then takes for the window it already has.
-    back = rf"^{TITLE}( frame)?$"
+    back = rf"^{TITLE}( frame)?\.?$"
     # The input window opens with the focus on the user's name.
     s("input opens", [], [rf"^{TITLE} frame", r"Your Details panel", name_field])
     s("your name typed", [("type", "Ann")], [])
