@@ -68,6 +68,11 @@ def windows():
     return set(found.stdout.split())
 
 
+def chord(modifier, key):
+    """A key pressed while a modifier is held, at a person's pace (see Tour.step)."""
+    return ("hold", modifier, key)
+
+
 def focus_one_of(targets):
     """Gives the X focus to one of `targets` at once, as a window manager would, unless one has
     it already or takes it within a moment (Qt 6.8 gives it back to a closed dialog's window
@@ -117,9 +122,10 @@ class Tour:
             if isinstance(key, tuple) and key[0] == "type":
                 subprocess.run(["xdotool", "type", "--delay", "60", key[1]], check=True)
             elif isinstance(key, tuple) and key[0] == "hold":
-                # A modifier held while a key is pressed, at a person's pace: Qt passes each key
-                # to Orca before it acts on it, and a menu bar that meets the modifier's release
-                # before the key (all sent at once) closes the menu the key opened.
+                # A modifier held while a key is pressed, at a person's pace. Qt 6.4 passes each
+                # key to Orca before it acts on it; sent all at once under load, the modifier's
+                # release could overtake the key, which then missed its access key or shortcut,
+                # or a menu bar met the release first and closed the menu the key opened.
                 modifier, pressed = key[1], key[2]
                 subprocess.run(["xdotool", "keydown", modifier], check=True)
                 time.sleep(0.2)
@@ -195,26 +201,27 @@ def run(tour, orca):
             ("Tab", ["link"]), ("Tab", ["link"])]:
         s(f"input {key} to {expected[-1]}", [key], expected)
     # A refusal: no companion's name.
-    s("refusal", ["alt+g"], [r"alert"])
+    s("refusal", [chord("alt", "g")], [r"alert"])
     s("refusal closed", ["Return"], [name_field], refocus=True)
     s("companion typed", [("type", "Bob")], [])
     # The result window opens on its page tabs. The reading is reached with Tab and read out.
-    s("result opens", ["alt+g"], [rf"^{TITLE} frame", r"^Travel Compatibility page tab"])
-    s("result Tab to profile", ["Tab"], [r"^Travel Profile panel", r"^Your Travel Profile read only text"])
+    s("result opens", [chord("alt", "g")], [rf"^{TITLE} frame", r"^Travel Compatibility page tab"])
+    s("result Tab to profile", ["Tab"],
+      [r"^Travel Profile panel", r"^Your Travel Profile read only text"])
     s("result Tab to partner", ["Tab"], [r"^Your Partner's Travel Profile read only text"])
     # Orca 43 says the group's role and the text's; Orca 48 neither.
     s("result Tab to reading", ["Tab"],
       [r"^Travel Compatibility( panel)?\.?$", r"^\w.{80,}\.( label\.?)?$"])
     s("result Tab to Print", ["Tab"], [rf"^Print {button}"])
     # Ctrl+Tab with the focus on a button: the page now shown is named.
-    s("page 2", ["ctrl+Tab"], [r"^Your Sun Sign Profile page tab"])
-    s("page 3", ["ctrl+Tab"], [r"^Your Companion's Sun Sign Profile page tab"])
+    s("page 2", [chord("ctrl", "Tab")], [r"^Your Sun Sign Profile page tab"])
+    s("page 3", [chord("ctrl", "Tab")], [r"^Your Companion's Sun Sign Profile page tab"])
     s("page 3 Tab to Exit", ["Tab"], [rf"^Exit {button}"])
-    s("page 1", ["ctrl+Tab"], [r"^Travel Compatibility page tab"])
-    s("back to Print", ["shift+Tab"], [rf"^Print {button}"])
+    s("page 1", [chord("ctrl", "Tab")], [r"^Travel Compatibility page tab"])
+    s("back to Print", [chord("shift", "Tab")], [rf"^Print {button}"])
     # The about box, from the result window's Help menu: its words as it opens, then its
     # button and its two links.
-    s("help menu", [("hold", "alt", "h")], [r"^Online Help"])
+    s("help menu", [chord("alt", "h")], [r"^Online Help"])
     # The menu gives the focus back to Print as it closes, just before the box opens. Orca 48
     # reads the box at the key that opens it, and under load meets that focus change only after,
     # so it may say Print and then the box again: that repetition is Orca's, not the program's.
@@ -228,7 +235,7 @@ def run(tour, orca):
     # The report: each link heard as a link, with the place it stands at. Orca 43 then also
     # reads out the text selection that marks the link, once for the link left and once for the
     # one reached: it reads every selection change of a text, wherever its focus is.
-    s("report opens", ["alt+p"], [r"^Report"])
+    s("report opens", [chord("alt", "p")], [r"^Report"])
     for place in ["Your Sun Sign Details", "Name: Ann", "Date of Birth: January 1, 1900"]:
         s(f"report link after {place}", ["Tab"],
           [rf"^{re.escape(SITE)} link", rf"^After {re.escape(place)}\.?$"], twice_gap=orca < 48)
