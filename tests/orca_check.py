@@ -79,17 +79,21 @@ def focus_one_of(targets):
     itself). Focusing the window that has the focus makes X report the focus leaving it and
     coming back, which Qt may take for the window losing it; waiting longer lets Qt 6.4 mark
     the program inactive first, and its window may come back without a focused control."""
+    if not targets:
+        return
     deadline = time.monotonic() + 0.2
-    while targets:
-        focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
-                                 timeout=STEP_SECONDS, check=False).stdout.strip()
-        if focused in targets:
-            return
+    while focused_window() not in targets:
         if time.monotonic() >= deadline:
             subprocess.run(["xdotool", "windowfocus", "--sync", sorted(targets)[0]], check=True,
                            timeout=STEP_SECONDS)
             return
         time.sleep(0.02)
+
+
+def focused_window():
+    """The X window that has the keyboard focus."""
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                          timeout=STEP_SECONDS, check=False).stdout.strip()
 
 
 def first_unheard(patterns, heard):
@@ -141,8 +145,8 @@ class Tour:
                 time.sleep(0.05)
             focus_one_of(windows() - before)
         elif refocus:
-            # The window left when a dialog closes: once the dialog is gone, Qt usually gives it
-            # the focus back; with no window manager on the display, nothing else would.
+            # The window left when a dialog closes: once the dialog is gone, Qt 6.8 gives it the
+            # focus back itself; on Qt 6.4, with no window manager on the display, nothing would.
             deadline = time.monotonic() + STEP_SECONDS
             while windows() >= before and time.monotonic() < deadline:
                 time.sleep(0.05)
